@@ -1,0 +1,242 @@
+#include "Sheet.h"
+
+#include "Canvas.h"
+#include "../formats/Bmp.h"
+#include "../formats/ClassicCards.h"
+#include "../formats/Entries.h"
+#include "../formats/Jpeg.h"
+#include "../formats/Kind.h"
+#include "../formats/Limits.h"
+
+namespace dova {
+
+namespace {
+
+constexpr int32_t kCellW = kClassicWidth;   // 88
+constexpr int32_t kCellH = kClassicHeight;  // 130
+constexpr int32_t kWizW = 176;
+constexpr int32_t kWizH = 260;
+constexpr int32_t kBackRow = 14;
+constexpr int32_t kExtraRow = 13;
+
+class SheetPainter {
+public:
+    SheetPainter(uint32_t color, int32_t cellW, int32_t cellH)
+        : fill_(pixelFromColorRef(fillColorRef(color))), cellW_(cellW), cellH_(cellH) {}
+
+    bool create(int64_t width, int64_t height)
+    {
+        if (!sheetSizeAllowed(width, height))
+            return false;
+        sheet_ = std::make_unique<Image>(static_cast<int32_t>(width), static_cast<int32_t>(height));
+        return true;
+    }
+    Image &sheet() { return *sheet_; }
+    std::unique_ptr<Image> release() { return std::move(sheet_); }
+
+    Rect cell(int32_t column, int32_t row) const { return {column * cellW_, row * cellH_, cellW_, cellH_}; }
+
+    void plainCell(int32_t column, int32_t row)
+    {
+        const Rect r = cell(column, row);
+        fillRect(*sheet_, r, fill_);
+        drawOutline(*sheet_, r);
+    }
+    // The picture copied unchanged into a cell, clipped to the cell.
+    void copyInto(Rect r, const Image &picture) { copyPicture(*sheet_, r.left, r.top, picture, r.width, r.height); }
+    // The picture stretched to the cell, outlined.
+    void stretchInto(Rect r, const Image &picture)
+    {
+        stretchBilinear(picture, r.width, r.height, scratch_);
+        copyPicture(*sheet_, r.left, r.top, scratch_, r.width, r.height);
+        drawOutline(*sheet_, r);
+    }
+
+private:
+    uint32_t fill_;
+    int32_t cellW_, cellH_;
+    std::unique_ptr<Image> sheet_;
+    Image scratch_;
+};
+
+// Face number of Wiz record i (1..52): records run suit after suit, 13 ranks each.
+int32_t wizFace(int32_t i) { return 4 * ((i - 1) % 13) + (i - 1) / 13; }
+
+LoadedSheet loadPc(ByteView file, uint32_t color)
+{
+    LoadedSheet result;
+    const PcHeader h = readPcHeader(file);
+    SheetInfo &info = result.info;
+    info.Kind = DOVA_KIND_PC;
+    info.CardWidth = h.cardWidth;
+    info.CardHeight = h.cardHeight;
+    info.CardCount = h.cardCount;
+    info.Colors = powerOfTwo(h.bitsPerPixel);
+
+    // The header's card size sizes the sheet; the pictures are always 88 x 130.
+    SheetPainter painter(color, kCellW, kCellH);
+    if (!pictureSizeAllowed(h.cardWidth, h.cardHeight) ||
+        !painter.create(4ll * h.cardWidth, 15ll * h.cardHeight))
+        return result;
+    Image picture;
+    const int32_t present = h.recordsPresent(file.size());
+    for (int32_t i = 0; i < present && i <= 56; ++i) {
+        decodePcRecord(file, h, i, picture);
+        painter.copyInto(i == 0 ? painter.cell(0, kBackRow) : painter.cell((i - 1) % 4, (i - 1) / 4), picture);
+    }
+    painter.plainCell(1, kBackRow);
+    result.sheet = painter.release();
+    return result;
+}
+
+LoadedSheet loadAmiga(ByteView file, uint32_t color)
+{
+    LoadedSheet result;
+    const AmigaHeader h = readAmigaHeader(file);
+    const auto palette = readAmigaPalette(file, h);
+    SheetInfo &info = result.info;
+    info.Kind = h.ham() ? DOVA_KIND_AMIGA_HAM : DOVA_KIND_AMIGA;
+    info.AmigaKind = 1;
+    info.CardWidth = kCellW;
+    info.CardHeight = kCellH;
+    // Pixels are 0x00RRGGBB; the reported colours are 0x00BBGGRR.
+    auto colorRef = [](uint32_t p) { return (p >> 16 & 0xFF) | (p & 0xFF00) | (p & 0xFF) << 16; };
+    info.PaletteColor0 = colorRef(palette[0]);
+    info.PaletteColor2 = colorRef(palette[2]);
+    const int32_t records = h.cardCount > 59 ? 59 : h.cardCount;
+    info.CardCount = records;
+    info.Colors = h.paletteEntries();
+
+    SheetPainter painter(color, kCellW, kCellH);
+    painter.create(4 * kCellW, 15 * kCellH);
+    Image picture;
+    // Record 0 is never placed on the sheet.
+    for (int32_t i = 1; i < records; ++i) {
+        if (!decodeAmigaRecord(file, h, palette, i, picture))
+            continue;
+        Rect target = i == 1 ? painter.cell(2, kBackRow)
+                    : i == 2 ? painter.cell(0, kBackRow)
+                             : painter.cell((i - 3) % 4, (i - 3) / 4);
+        painter.copyInto(target, picture);
+    }
+    if (h.cardCount == 55)
+        for (int32_t column = 0; column < 4; ++column)
+            painter.plainCell(column, kExtraRow);
+    painter.plainCell(1, kBackRow);
+    result.sheet = painter.release();
+    return result;
+}
+
+bool decodeEntry(const CardEntry &entry, Image &picture)
+{
+    return entry.isBmp ? decodeBmp(entry.bytes, picture) : decodeJpeg(entry.bytes, picture);
+}
+
+LoadedSheet loadPcDvp(ByteView file, uint32_t color, bool scaled, const DecodeFailure &onDecodeFailure)
+{
+    LoadedSheet result;
+    const PcDvpHeader h = readPcDvpHeader(file);
+    SheetInfo &info = result.info;
+    info.Kind = DOVA_KIND_PCDVP;
+    info.CardWidth = h.cardWidth;
+    info.CardHeight = h.cardHeight;
+    info.CardCount = h.cardCount;
+    info.Colors = powerOfTwo(h.bitsPerPixel);
+    if (!pictureSizeAllowed(h.cardWidth, h.cardHeight))
+        return result;
+
+    const int64_t rows = h.cardCount / 4; // truncates toward zero, like the header's users
+    SheetPainter painter(color, scaled ? kCellW : h.cardWidth, scaled ? kCellH : h.cardHeight);
+    const bool created = scaled ? painter.create(4 * kCellW, rows * kCellH + kCellH)
+                                : painter.create(4ll * h.cardWidth, (rows + 1) * h.cardHeight);
+    if (!created)
+        return result;
+
+    PcDvpEntries entries(file, h);
+    Image picture;
+    for (int32_t i = 0; i < h.cardCount; ++i) {
+        const auto entry = entries.next();
+        if (!entry)
+            break; // this entry and all after it lie outside the file
+        if (!decodeEntry(*entry, picture)) {
+            onDecodeFailure();
+            result.sheet = painter.release();
+            return result;
+        }
+        const int32_t column = i == 0 ? 0 : (i - 1) % 4;
+        const int32_t row = i == 0 ? kBackRow : (i - 1) / 4;
+        if (!scaled || (entry->isBmp && h.cardWidth == 88)) {
+            // Copied unchanged at the stored size, also in scaled mode, without an outline.
+            painter.copyInto({column * h.cardWidth, row * h.cardHeight, h.cardWidth, h.cardHeight}, picture);
+        } else {
+            painter.stretchInto(painter.cell(column, row), picture);
+        }
+    }
+    painter.plainCell(1, kBackRow);
+    result.sheet = painter.release();
+    return result;
+}
+
+LoadedSheet loadWiz(ByteView file, uint32_t color, bool scaled, const DecodeFailure &onDecodeFailure)
+{
+    LoadedSheet result;
+    SheetInfo &info = result.info;
+    info.Kind = DOVA_KIND_WIZ;
+    info.CardWidth = kWizW;
+    info.CardHeight = kWizH;
+    info.CardCount = kWizRecords;
+    info.Colors = 16777216;
+
+    SheetPainter painter(color, scaled ? kCellW : kWizW, scaled ? kCellH : kWizH);
+    painter.create(scaled ? 4 * kCellW : 4 * kWizW, scaled ? 15 * kCellH : 15 * kWizH);
+    WizRecords records(file);
+    Image picture;
+    for (int32_t i = 0; i < kWizRecords; ++i) {
+        const auto stream = records.next();
+        if (!stream)
+            break; // this record and all after it lie outside the file
+        if (!decodeJpeg(*stream, picture)) {
+            onDecodeFailure();
+            result.sheet = painter.release();
+            return result;
+        }
+        const int32_t face = i == 0 ? -1 : wizFace(i);
+        const Rect target = face < 0 ? painter.cell(0, kBackRow) : painter.cell(face % 4, face / 4);
+        if (scaled) {
+            painter.stretchInto(target, picture);
+        } else {
+            painter.copyInto(target, picture);
+            drawOutline(painter.sheet(), target);
+            if (face >= 0)
+                setPixel(painter.sheet(), target.left + 1, target.top + 1, 0);
+        }
+    }
+    for (int32_t column = 0; column < 4; ++column)
+        painter.plainCell(column, kExtraRow);
+    painter.plainCell(1, kBackRow);
+    result.sheet = painter.release();
+    return result;
+}
+
+} // namespace
+
+LoadedSheet loadSheet(ByteView file, uint32_t color, int32_t mode, const DecodeFailure &onDecodeFailure)
+{
+    const bool scaled = mode != 1;
+    switch (recognizeKind(file)) {
+    case Kind::Pc:
+        return loadPc(file, color);
+    case Kind::Amiga:
+    case Kind::AmigaHam:
+        return loadAmiga(file, color);
+    case Kind::PcDvp:
+        return loadPcDvp(file, color, scaled, onDecodeFailure);
+    case Kind::Wiz:
+        return loadWiz(file, color, scaled, onDecodeFailure);
+    case Kind::Unknown:
+        break;
+    }
+    return {};
+}
+
+} // namespace dova
