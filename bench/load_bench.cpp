@@ -1,0 +1,158 @@
+// Card sheet loading against plain libjpeg decoding of the same streams.
+// Goal: DovaLoad of a 57-entry cardset of 176 x 260 JPEGs (quality 95) in full size
+// takes at most 1.15 times the plain decode of its 57 streams.
+#include "CardsetWriters.h"
+#include "DovaDLL.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+#include <unistd.h>
+
+namespace {
+
+std::string fixturePath(const std::string &name, const writers::Bytes &bytes)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("dova-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / name).string();
+    if (!writers::writeFile(path, bytes))
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return path;
+}
+
+const writers::Bytes &jpegCardset()
+{
+    static const writers::Bytes bytes = writers::samplePcDvpJpeg(176, 260, 95, 57);
+    return bytes;
+}
+
+// The length-prefixed JPEG streams that follow the 1104-byte header.
+std::vector<std::pair<const uint8_t *, size_t>> jpegStreams(const writers::Bytes &file)
+{
+    std::vector<std::pair<const uint8_t *, size_t>> streams;
+    size_t offset = 1104;
+    while (offset + 4 <= file.size()) {
+        uint32_t length;
+        std::memcpy(&length, file.data() + offset, 4);
+        if (offset + 4 + length > file.size())
+            break;
+        streams.emplace_back(file.data() + offset + 4, length);
+        offset += 4 + length;
+    }
+    return streams;
+}
+
+void loadSheet(benchmark::State &state, const std::string &path, int32_t mode)
+{
+    for (auto _ : state) {
+        const SheetInfo info = DovaLoad(nullptr, path.c_str(), 0x804010, mode);
+        if (info.Bitmap == 0) {
+            state.SkipWithError("DovaLoad returned no sheet");
+            break;
+        }
+        DovaFree(info.Bitmap);
+    }
+}
+
+void BM_DovaLoadPcDvpJpeg(benchmark::State &state)
+{
+    static const std::string path = fixturePath("cards176.dvp", jpegCardset());
+    loadSheet(state, path, 1);
+}
+
+void BM_PlainJpegDecode(benchmark::State &state)
+{
+    const auto streams = jpegStreams(jpegCardset());
+    std::vector<uint8_t> rgb;
+    for (auto _ : state) {
+        for (const auto &[data, size] : streams) {
+            jpeg_decompress_struct cinfo;
+            jpeg_error_mgr err;
+            cinfo.err = jpeg_std_error(&err);
+            jpeg_create_decompress(&cinfo);
+            jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+            jpeg_read_header(&cinfo, TRUE);
+            cinfo.out_color_space = JCS_RGB;
+            jpeg_start_decompress(&cinfo);
+            rgb.resize(static_cast<size_t>(cinfo.output_width) * cinfo.output_height * 3);
+            while (cinfo.output_scanline < cinfo.output_height) {
+                JSAMPROW row = rgb.data() + static_cast<size_t>(cinfo.output_scanline) * cinfo.output_width * 3;
+                jpeg_read_scanlines(&cinfo, &row, 1);
+            }
+            jpeg_finish_decompress(&cinfo);
+            jpeg_destroy_decompress(&cinfo);
+            benchmark::DoNotOptimize(rgb.data());
+        }
+    }
+    state.counters["streams"] = static_cast<double>(streams.size());
+}
+
+void BM_DovaLoadPcDvpJpegScaled(benchmark::State &state)
+{
+    static const std::string path = fixturePath("cards176.dvp", jpegCardset());
+    loadSheet(state, path, 0);
+}
+
+void BM_DovaLoadPc(benchmark::State &state)
+{
+    static const std::string path = fixturePath("cards.dova", writers::samplePc(false, 57));
+    loadSheet(state, path, 1);
+}
+
+void BM_DovaLoadAmigaHam8(benchmark::State &state)
+{
+    static const std::string path = fixturePath("ham8.dova", writers::sampleAmiga(8, true, 59));
+    loadSheet(state, path, 1);
+}
+
+BENCHMARK(BM_DovaLoadPcDvpJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PlainJpegDecode)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DovaLoadPcDvpJpegScaled)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DovaLoadPc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DovaLoadAmigaHam8)->Unit(benchmark::kMillisecond);
+
+// Keeps the mean CPU time of every run so that the goal can be checked at the end.
+class GoalReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    int checkGoal() const
+    {
+        const auto load = times_.find("BM_DovaLoadPcDvpJpeg/min_time:2.000");
+        const auto plain = times_.find("BM_PlainJpegDecode/min_time:2.000");
+        if (load == times_.end() || plain == times_.end() || plain->second <= 0)
+            return 0; // not both measured in this run
+        const double ratio = load->second / plain->second;
+        std::printf("\nGoal: DovaLoad / plain decode = %.3f (at most 1.15): %s\n", ratio,
+                    ratio <= 1.15 ? "met" : "MISSED");
+        return ratio <= 1.15 ? 0 : 1;
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("dova-bench-" + std::to_string(::getpid())));
+    return reporter.checkGoal();
+}
