@@ -2,11 +2,27 @@
 #include "DovaDLL.h"
 
 #include "formats/FileBytes.h"
+#include "info/Info.h"
+#include "preview/Preview.h"
 #include "platform/HandleTable.h"
 #include "platform/Platform.h"
 #include "sheet/Sheet.h"
 
 #include <cstring>
+
+namespace {
+
+dova::DecodeFailure messageTo(DovaWindow window)
+{
+    return [window] { dova::showMessage(window, dova::kDecodeFailureText, dova::kErrorCaption); };
+}
+
+DovaBitmap handOut(std::unique_ptr<dova::Image> image)
+{
+    return image ? dova::registerBitmap(std::move(image)) : 0;
+}
+
+} // namespace
 
 extern "C" {
 
@@ -15,28 +31,48 @@ DOVA_API SheetInfo DovaLoad(DovaWindow window, const char *fileName, uint32_t co
     const auto bytes = dova::readWholeFile(fileName);
     if (!bytes)
         return SheetInfo{};
-    dova::LoadedSheet loaded = dova::loadSheet(dova::ByteView(bytes->data(), bytes->size()), color, mode, [window] {
-        dova::showMessage(window, dova::kDecodeFailureText, dova::kErrorCaption);
-    });
-    if (loaded.sheet)
-        loaded.info.Bitmap = dova::registerBitmap(std::move(loaded.sheet));
+    dova::LoadedSheet loaded =
+        dova::loadSheet(dova::ByteView(bytes->data(), bytes->size()), color, mode, messageTo(window));
+    loaded.info.Bitmap = handOut(std::move(loaded.sheet));
     return loaded.info;
 }
 
-DOVA_API CardsetInfo DovaInfo(const char *)
+DOVA_API CardsetInfo DovaInfo(const char *fileName)
 {
-    CardsetInfo info;
-    std::memset(&info, 0, sizeof info);
+    dova::setBusy(true);
+    const auto header = dova::readFileStart(fileName, dova::kInfoHeaderBytes);
+    const CardsetInfo info = header ? dova::describeCardset(dova::ByteView(header->data(), header->size()))
+                                    : dova::describeCardset(dova::ByteView());
+    dova::setBusy(false);
     return info;
 }
 
-DOVA_API DovaBitmap PreviewCard(DovaWindow, const char *) { return 0; }
+DOVA_API DovaBitmap PreviewCard(DovaWindow window, const char *fileName)
+{
+    const auto bytes = dova::readWholeFile(fileName);
+    if (!bytes)
+        return 0;
+    return handOut(dova::previewCard(dova::ByteView(bytes->data(), bytes->size()), messageTo(window)));
+}
 
 DOVA_API int32_t DovaFree(DovaBitmap bitmap) { return dova::freeBitmap(bitmap) ? 1 : 0; }
 
-DOVA_API DovaBitmap DovaView(DovaWindow, const char *, uint32_t, int32_t, int32_t) { return 0; }
+DOVA_API DovaBitmap DovaView(DovaWindow window, const char *fileName, uint32_t color, int32_t columns, int32_t mode)
+{
+    const auto bytes = dova::readWholeFile(fileName);
+    if (!bytes)
+        return 0;
+    return handOut(dova::viewCardset(dova::ByteView(bytes->data(), bytes->size()), color, columns, mode,
+                                     dova::workAreaWidth(), messageTo(window)));
+}
 
-DOVA_API void SwitchCard(const char *) {}
+DOVA_API void SwitchCard(const char *fileName)
+{
+    // A file that cannot be read whole, is of another kind or is too short stays untouched.
+    auto bytes = dova::readWholeFile(fileName);
+    if (bytes && dova::reverseSuits(*bytes))
+        dova::replaceFileContent(fileName, *bytes);
+}
 
 DOVA_API int32_t DovaBitmapSize(DovaBitmap bitmap, int32_t *width, int32_t *height)
 {

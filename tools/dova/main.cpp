@@ -1,7 +1,13 @@
 // dova: looks at cardset files from the command line.
 //   dova sheet FILE OUT.png [--mode N] [--color 0xBBGGRR]
+//   dova info FILE
+//   dova preview FILE OUT.png
+//   dova view FILE OUT.png [--columns N] [--mode N] [--color 0xBBGGRR]
+//   dova switch FILE
 #include "DovaDLL.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 
 #include <cerrno>
@@ -16,7 +22,15 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: dova sheet FILE OUT.png [--mode N] [--color 0xBBGGRR]\n"
-                 "  writes the card sheet of a cardset file as a PNG picture\n");
+                 "         writes the card sheet of a cardset file as a PNG picture\n"
+                 "       dova info FILE\n"
+                 "         describes a cardset file\n"
+                 "       dova preview FILE OUT.png\n"
+                 "         writes the preview card of a cardset file as a PNG picture\n"
+                 "       dova view FILE OUT.png [--columns N] [--mode N] [--color 0xBBGGRR]\n"
+                 "         writes every picture of a cardset file, in stored order, as a PNG picture\n"
+                 "       dova switch FILE\n"
+                 "         reverses the order of the four suits of an Amiga-kind cardset file\n");
     return 2;
 }
 
@@ -48,43 +62,138 @@ void quietMessage(DovaWindow, const char *text, const char *caption)
     std::fprintf(stderr, "dova: %s: %s\n", caption, text);
 }
 
+struct Options {
+    long long mode = 1;
+    long long color = 0x804010;
+    long long columns = 0;
+};
+
+// Options from argv[first] on; false for anything unknown or malformed.
+bool parseOptions(int argc, char **argv, int first, bool allowColumns, Options &options)
+{
+    for (int i = first; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--mode") == 0 && hasValue) {
+            if (!parseNumber(argv[++i], INT32_MIN, INT32_MAX, options.mode))
+                return false;
+        } else if (std::strcmp(argv[i], "--color") == 0 && hasValue) {
+            if (!parseNumber(argv[++i], 0, UINT32_MAX, options.color))
+                return false;
+        } else if (allowColumns && std::strcmp(argv[i], "--columns") == 0 && hasValue) {
+            if (!parseNumber(argv[++i], 0, INT32_MAX, options.columns))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Writes the bitmap as a PNG and frees it.
+int writeBitmap(DovaBitmap bitmap, const char *file, const char *out)
+{
+    if (bitmap == 0) {
+        std::fprintf(stderr, "dova: %s: cannot read this file as a cardset\n", file);
+        return 1;
+    }
+    const QImage image = toImage(bitmap);
+    DovaFree(bitmap);
+    if (image.isNull() || !image.save(QString::fromLocal8Bit(out), "PNG")) {
+        std::fprintf(stderr, "dova: %s: cannot write the picture\n", out);
+        return 1;
+    }
+    std::printf("%d x %d written to %s\n", image.width(), image.height(), out);
+    return 0;
+}
+
 int sheetCommand(int argc, char **argv)
 {
-    if (argc < 4)
+    Options options;
+    if (argc < 4 || !parseOptions(argc, argv, 4, false, options))
         return usage();
     const char *file = argv[2];
     const char *out = argv[3];
-    long long mode = 1, color = 0x804010;
-    for (int i = 4; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--mode") == 0 && i + 1 < argc) {
-            if (!parseNumber(argv[++i], INT32_MIN, INT32_MAX, mode))
-                return usage();
-        } else if (std::strcmp(argv[i], "--color") == 0 && i + 1 < argc) {
-            if (!parseNumber(argv[++i], 0, UINT32_MAX, color))
-                return usage();
-        } else {
-            return usage();
-        }
-    }
-
-    DovaSetMessageHandler(quietMessage);
+    const long long mode = options.mode, color = options.color;
     const SheetInfo info = DovaLoad(nullptr, file, static_cast<uint32_t>(color), static_cast<int32_t>(mode));
     std::printf("Bitmap        %u\nAmigaKind     %d\nCardWidth     %d\nCardHeight    %d\n"
                 "PaletteColor0 0x%06X\nPaletteColor2 0x%06X\nCardCount     %d\nColors        %d\nKind          %d\n",
                 info.Bitmap, info.AmigaKind, info.CardWidth, info.CardHeight, info.PaletteColor0,
                 info.PaletteColor2, info.CardCount, info.Colors, info.Kind);
-    if (info.Bitmap == 0) {
-        std::fprintf(stderr, "dova: %s: cannot load this file as a cardset\n", file);
+    std::printf("Sheet         ");
+    return writeBitmap(info.Bitmap, file, out);
+}
+
+// The kind as the cardset browser labels it.
+const char *kindLabel(const CardsetInfo &info)
+{
+    switch (info.Kind) {
+    case DOVA_KIND_PC: return "PC DOVA";
+    case DOVA_KIND_AMIGA: return "DOVA";
+    case DOVA_KIND_AMIGA_HAM: return "DOVA HAM";
+    case DOVA_KIND_WIZ: return "Wiz DECK";
+    case DOVA_KIND_PCDVP: return info.CardWidth == 88 ? "PC DVP88" : "PC DVP176";
+    default: return nullptr;
+    }
+}
+
+int infoCommand(int argc, char **argv)
+{
+    if (argc != 3)
+        return usage();
+    const CardsetInfo info = DovaInfo(argv[2]);
+    const char *label = kindLabel(info);
+    if (label == nullptr) {
+        std::fprintf(stderr, "dova: %s: cannot read this file as a cardset\n", argv[2]);
         return 1;
     }
-    const QImage image = toImage(info.Bitmap);
-    DovaFree(info.Bitmap);
-    if (image.isNull() || !image.save(QString::fromLocal8Bit(out), "PNG")) {
-        std::fprintf(stderr, "dova: %s: cannot write the picture\n", out);
+    std::printf("Kind      %s\nCards     %d\nColors    %d\nWidth     %d\nHeight    %d\n", label, info.CardCount,
+                info.Colors, info.CardWidth, info.CardHeight);
+    std::printf("Creator   %s\nMail      %s\nWebsite   %s\nComment   %s\nCategory  %s\nDate      %s\n",
+                info.Creator, info.Mail, info.Website, info.Comment, info.Category, info.Date);
+    return 0;
+}
+
+int previewCommand(int argc, char **argv)
+{
+    if (argc != 4)
+        return usage();
+    DovaSetMessageHandler(quietMessage);
+    return writeBitmap(PreviewCard(nullptr, argv[2]), argv[2], argv[3]);
+}
+
+int viewCommand(int argc, char **argv)
+{
+    Options options;
+    if (argc < 4 || !parseOptions(argc, argv, 4, true, options))
+        return usage();
+    DovaSetMessageHandler(quietMessage);
+    return writeBitmap(DovaView(nullptr, argv[2], static_cast<uint32_t>(options.color),
+                                static_cast<int32_t>(options.columns), static_cast<int32_t>(options.mode)),
+                       argv[2], argv[3]);
+}
+
+QByteArray readAll(const char *fileName)
+{
+    QFile file(QString::fromLocal8Bit(fileName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int switchCommand(int argc, char **argv)
+{
+    if (argc != 3)
+        return usage();
+    const CardsetInfo info = DovaInfo(argv[2]);
+    if (info.Kind != DOVA_KIND_AMIGA && info.Kind != DOVA_KIND_AMIGA_HAM) {
+        std::fprintf(stderr, "dova: %s: not an Amiga-kind cardset; left as it was\n", argv[2]);
         return 1;
     }
-    int32_t width = image.width(), height = image.height();
-    std::printf("Sheet         %d x %d written to %s\n", width, height, out);
+    const QByteArray before = readAll(argv[2]);
+    SwitchCard(argv[2]);
+    if (readAll(argv[2]) == before) {
+        std::fprintf(stderr, "dova: %s: its 52 face records do not lie wholly inside it; left as it was\n", argv[2]);
+        return 1;
+    }
+    std::printf("%s: suits reversed\n", argv[2]);
     return 0;
 }
 
@@ -97,5 +206,13 @@ int main(int argc, char **argv)
     const std::string command = argv[1];
     if (command == "sheet")
         return sheetCommand(argc, argv);
+    if (command == "info")
+        return infoCommand(argc, argv);
+    if (command == "preview")
+        return previewCommand(argc, argv);
+    if (command == "view")
+        return viewCommand(argc, argv);
+    if (command == "switch")
+        return switchCommand(argc, argv);
     return usage();
 }
