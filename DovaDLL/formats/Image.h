@@ -33,6 +33,13 @@ struct Image {
         height = h;
         pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
     }
+    // The same, without clearing pixels that are kept: for a caller that overwrites every pixel.
+    void resizeForOverwrite(int32_t w, int32_t h)
+    {
+        width = w;
+        height = h;
+        pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    }
     uint32_t *row(int32_t y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
     const uint32_t *row(int32_t y) const
     {

@@ -68,10 +68,17 @@ bool decodeWithLibjpeg(const uint8_t *data, unsigned long size, Image *out)
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    out->reset(static_cast<int32_t>(cinfo.output_width), static_cast<int32_t>(cinfo.output_height));
+    out->resizeForOverwrite(static_cast<int32_t>(cinfo.output_width), static_cast<int32_t>(cinfo.output_height));
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(out->row(static_cast<int32_t>(cinfo.output_scanline)));
-        jpeg_read_scanlines(&cinfo, &row, 1);
+        uint32_t *pixels = out->row(static_cast<int32_t>(cinfo.output_scanline));
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels);
+        if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) { // a memory source never suspends; be safe anyway
+            jpeg_destroy_decompress(&cinfo);
+            return false;
+        }
+        // The fourth byte libjpeg writes is filler; keep pixels 0x00RRGGBB.
+        for (JDIMENSION x = 0; x < cinfo.output_width; ++x)
+            pixels[x] &= 0x00FFFFFF;
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
@@ -90,9 +97,6 @@ bool decodeJpeg(ByteView stream, Image &out)
         out.reset(0, 0);
         return false;
     }
-    // The fourth byte libjpeg writes is filler; keep pixels 0x00RRGGBB.
-    for (auto &p : out.pixels)
-        p &= 0x00FFFFFF;
     return true;
 }
 
