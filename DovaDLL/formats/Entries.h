@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ByteView.h"
+#include "Image.h"
 #include "Kind.h"
 
 #include <optional>
@@ -14,6 +15,9 @@ struct CardEntry {
     ByteView bytes; // a whole BMP file image, or a JPEG stream
     bool isBmp;
 };
+
+// Decodes a PCDVP entry as what it is; false when the decoder rejects it.
+bool decodeEntry(const CardEntry &entry, Image &picture);
 
 // Entries back to back from offset 1104: FixedCardBytes of BMP each, or a length word and a JPEG stream.
 class PcDvpEntries {

@@ -1,6 +1,5 @@
 #include "Preview.h"
 
-#include "../formats/Bmp.h"
 #include "../formats/ClassicCards.h"
 #include "../formats/Entries.h"
 #include "../formats/Jpeg.h"
@@ -11,15 +10,6 @@
 #include <algorithm>
 
 namespace dova {
-
-namespace {
-
-bool decodeEntry(const CardEntry &entry, Image &picture)
-{
-    return entry.isBmp ? decodeBmp(entry.bytes, picture) : decodeJpeg(entry.bytes, picture);
-}
-
-} // namespace
 
 std::unique_ptr<Image> previewCard(ByteView file, const DecodeFailure &onDecodeFailure)
 {

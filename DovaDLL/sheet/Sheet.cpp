@@ -1,7 +1,6 @@
 #include "Sheet.h"
 
 #include "Canvas.h"
-#include "../formats/Bmp.h"
 #include "../formats/ClassicCards.h"
 #include "../formats/Entries.h"
 #include "../formats/Jpeg.h"
@@ -125,11 +124,6 @@ LoadedSheet loadAmiga(ByteView file, uint32_t color)
     painter.plainCell(1, kBackRow);
     result.sheet = painter.release();
     return result;
-}
-
-bool decodeEntry(const CardEntry &entry, Image &picture)
-{
-    return entry.isBmp ? decodeBmp(entry.bytes, picture) : decodeJpeg(entry.bytes, picture);
 }
 
 LoadedSheet loadPcDvp(ByteView file, uint32_t color, bool scaled, const DecodeFailure &onDecodeFailure)

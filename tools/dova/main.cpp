@@ -190,7 +190,7 @@ int switchCommand(int argc, char **argv)
     const QByteArray before = readAll(argv[2]);
     SwitchCard(argv[2]);
     if (readAll(argv[2]) == before) {
-        std::fprintf(stderr, "dova: %s: its 52 face records do not lie wholly inside it; left as it was\n", argv[2]);
+        std::fprintf(stderr, "dova: %s: no face records to reverse, or they do not lie wholly inside the file; left as it was\n", argv[2]);
         return 1;
     }
     std::printf("%s: suits reversed\n", argv[2]);
