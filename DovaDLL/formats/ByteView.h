@@ -35,21 +35,30 @@ public:
     }
 
     // Readers answer 0 for bytes past the end, so a short header reads as zeros.
-    uint8_t u8(size_t offset) const { return offset < size_ ? data_[offset] : 0; }
-    uint16_t u16le(size_t offset) const { return static_cast<uint16_t>(u8(offset) | u8(offset + 1) << 8); }
+    uint8_t u8(size_t offset) const { return byteAt(offset, 0); }
+    uint16_t u16le(size_t offset) const
+    {
+        return static_cast<uint16_t>(byteAt(offset, 0) | byteAt(offset, 1) << 8);
+    }
     uint32_t u32le(size_t offset) const
     {
-        return static_cast<uint32_t>(u8(offset)) | static_cast<uint32_t>(u8(offset + 1)) << 8 |
-               static_cast<uint32_t>(u8(offset + 2)) << 16 | static_cast<uint32_t>(u8(offset + 3)) << 24;
+        return static_cast<uint32_t>(byteAt(offset, 0)) | static_cast<uint32_t>(byteAt(offset, 1)) << 8 |
+               static_cast<uint32_t>(byteAt(offset, 2)) << 16 | static_cast<uint32_t>(byteAt(offset, 3)) << 24;
     }
     int32_t i32le(size_t offset) const { return static_cast<int32_t>(u32le(offset)); }
     uint32_t u32be(size_t offset) const
     {
-        return static_cast<uint32_t>(u8(offset)) << 24 | static_cast<uint32_t>(u8(offset + 1)) << 16 |
-               static_cast<uint32_t>(u8(offset + 2)) << 8 | static_cast<uint32_t>(u8(offset + 3));
+        return static_cast<uint32_t>(byteAt(offset, 0)) << 24 | static_cast<uint32_t>(byteAt(offset, 1)) << 16 |
+               static_cast<uint32_t>(byteAt(offset, 2)) << 8 | static_cast<uint32_t>(byteAt(offset, 3));
     }
 
 private:
+    // Byte offset + i, or 0 when that lies past the end (also when offset + i would overflow).
+    uint8_t byteAt(size_t offset, size_t i) const
+    {
+        return offset < size_ && i < size_ - offset ? data_[offset + i] : 0;
+    }
+
     const uint8_t *data_ = nullptr;
     size_t size_ = 0;
 };

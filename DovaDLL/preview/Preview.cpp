@@ -183,10 +183,8 @@ std::unique_ptr<Image> viewCardset(ByteView file, uint32_t color, int32_t column
     case Kind::Pc: {
         const PcHeader h = readPcHeader(file);
         taken = std::min(h.recordsPresent(file.size()), 57);
-        for (int32_t k = 0; k < taken; ++k) {
-            decodePcRecord(file, h, k, picture);
+        for (int32_t k = 0; k < taken && decodePcRecord(file, h, k, picture); ++k)
             grid.place(position(k), picture, false);
-        }
         break;
     }
     case Kind::Amiga:

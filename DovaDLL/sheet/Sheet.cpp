@@ -80,7 +80,8 @@ LoadedSheet loadPc(ByteView file, uint32_t color)
     Image picture;
     const int32_t present = h.recordsPresent(file.size());
     for (int32_t i = 0; i < present && i <= 56; ++i) {
-        decodePcRecord(file, h, i, picture);
+        if (!decodePcRecord(file, h, i, picture))
+            break;
         painter.copyInto(i == 0 ? painter.cell(0, kBackRow) : painter.cell((i - 1) % 4, (i - 1) / 4), picture);
     }
     painter.plainCell(1, kBackRow);

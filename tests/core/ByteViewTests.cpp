@@ -49,6 +49,11 @@ TEST(ByteView, NumbersReadZeroPastTheEnd)
     EXPECT_EQ(view.u8(6), 0);
     EXPECT_EQ(view.u32le(100), 0u);
     EXPECT_EQ(dova::ByteView().u32le(0), 0u);
+    // Offsets whose sum with the field width wraps around never reach the first bytes.
+    constexpr size_t kLast = std::numeric_limits<size_t>::max();
+    EXPECT_EQ(view.u32le(kLast), 0u);
+    EXPECT_EQ(view.u32be(kLast - 1), 0u);
+    EXPECT_EQ(view.u16le(kLast), 0);
 }
 
 TEST(ByteView, StartsWithNeedsTheWholeMagic)
