@@ -1,0 +1,152 @@
+#include "Cardset.h"
+
+#include "CardsetArchive.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+namespace tablino {
+
+namespace {
+
+constexpr uint32_t kLoadColor = 0x804010;
+constexpr int32_t kFullSize = 1;
+constexpr int32_t kMaxCardSide = 2048;
+
+QImage Cell(const QImage &sheet, int32_t column, int32_t row, int32_t w, int32_t h)
+{
+    // Whatever of a cell lies outside a short sheet comes out black.
+    QImage cell(w, h, QImage::Format_RGB32);
+    cell.fill(Qt::black);
+    QPainter painter(&cell);
+    painter.drawImage(QPoint(0, 0), sheet, QRect(column * w, row * h, w, h));
+    return cell;
+}
+
+QImage Marker(int32_t w, int32_t h, TColor fill, TColor edge)
+{
+    QImage image(w > 0 ? w : 1, h > 0 ? h : 1, QImage::Format_RGB32);
+    image.fill(ToQColor(fill));
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    const QColor frame = ToQColor(edge);
+    painter.fillRect(0, 0, image.width(), 1, frame);
+    painter.fillRect(0, image.height() - 1, image.width(), 1, frame);
+    painter.fillRect(0, 0, 1, image.height(), frame);
+    painter.fillRect(image.width() - 1, 0, 1, image.height(), frame);
+    return image;
+}
+
+// Runs `use` with the plain file the library should read: the path itself, or the cardset taken
+// out of a zip archive into a private folder that is removed afterwards whatever happens.
+template <typename Use>
+void WithCardsetFile(const QString &path, Use use)
+{
+    if (!IsZipPath(path)) {
+        use(QDir::toNativeSeparators(path));
+        return;
+    }
+    QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("tablino-XXXXXX")));
+    const QString extracted = folder.isValid() ? ExtractCardset(path, folder.path()).CardsetPath : QString();
+    use(QDir::toNativeSeparators(extracted));
+}
+
+} // namespace
+
+QImage CopyDovaBitmap(DovaBitmap bitmap)
+{
+    int32_t width = 0, height = 0;
+    if (!DovaBitmapSize(bitmap, &width, &height) || width <= 0 || height <= 0)
+        return {};
+    const uint32_t *pixels = DovaBitmapPixels(bitmap);
+    if (pixels == nullptr)
+        return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    for (int32_t y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), pixels + static_cast<size_t>(y) * width, static_cast<size_t>(width) * 4);
+    return image;
+}
+
+bool LoadCardset(TCardtable &table, DovaWindow owner, const QString &path)
+{
+    QImage sheet;
+    SheetInfo info = table.LoadInfo;
+    if (path != table.CardsetPath || table.Sheet.isNull()) {
+        SheetInfo loaded{};
+        WithCardsetFile(path, [&](const QString &file) {
+            loaded = table.Dova.Load(owner, file.toLocal8Bit().constData(), kLoadColor, kFullSize);
+        });
+        sheet = CopyDovaBitmap(loaded.Bitmap);
+        if (loaded.Bitmap != 0)
+            table.Dova.Free(loaded.Bitmap);
+        const bool usable = !sheet.isNull() && loaded.CardWidth > 0 && loaded.CardHeight > 0 &&
+                            loaded.CardWidth <= kMaxCardSide && loaded.CardHeight <= kMaxCardSide;
+        if (!usable)
+            return false; // never cut from a missing sheet; the cardset we had stays
+        info = loaded;
+        table.LoadInfo = loaded;
+        table.Sheet = sheet;
+    } else {
+        sheet = table.Sheet; // the same cardset again: cut anew from the kept sheet
+    }
+
+    if (info.AmigaKind == 1) {
+        table.TableColor = info.PaletteColor0;
+        table.TableSelectColor = info.PaletteColor2;
+    } else {
+        table.TableColor = table.BackgroundColor;
+        table.TableSelectColor = table.SelectColor;
+    }
+    table.CardsetPath = path;
+
+    const int32_t w = info.CardWidth, h = info.CardHeight;
+    table.CardWidth = w;
+    table.CardHeight = h;
+    for (int32_t n = 1; n <= 52; ++n) {
+        TPlayingCard &card = table.Deck[n];
+        card.Rank = RankOfCard(n);
+        card.Suit = SuitOfCard(n);
+        card.Color = ColorOfSuit(card.Suit);
+        // The image object stays the same, so cards lying in rows show the new face.
+        table.DeckImages[n] = Cell(sheet, (n - 1) % 4, (n - 1) / 4, w, h);
+    }
+    for (int32_t kind = kFirstFoundation; kind <= kLastFoundation; ++kind)
+        table.FoundationImages[kind] = Cell(sheet, kind - kFirstFoundation, 13, w, h);
+    table.BackImage = Cell(sheet, 0, 14, w, h);
+    table.EdgeColor = FromPixel(table.DeckImages[2].pixel(0, 0));
+    MakeEmptyImage(table);
+    MakeBlockedImage(table);
+    table.EmptyImageAmiga = info.AmigaKind == 1 ? Cell(sheet, 2, 14, w, h) : table.EmptyImage.copy();
+    return true;
+}
+
+void MakeEmptyImage(TCardtable &table)
+{
+    table.EmptyImage = Marker(table.CardWidth, table.CardHeight, AddColor(table.BackgroundColor, 0x101010),
+                              table.EdgeColor);
+}
+
+void MakeBlockedImage(TCardtable &table)
+{
+    const TColor base = table.AmigaColors ? table.TableColor : table.BackgroundColor;
+    table.BlockedImage = Marker(table.CardWidth, table.CardHeight, AddColor(base, 0x202020), table.EdgeColor);
+}
+
+void LoadPreview(TCardtable &table, DovaWindow owner, QImage &bitmap, CardsetInfo &info, const QString &path)
+{
+    WithCardsetFile(path, [&](const QString &file) {
+        const QByteArray name = file.toLocal8Bit();
+        const DovaBitmap preview = table.Dova.Preview(owner, name.constData());
+        info = table.Dova.Info(name.constData());
+        bitmap = CopyDovaBitmap(preview);
+        if (preview != 0)
+            table.Dova.Free(preview);
+    });
+}
+
+} // namespace tablino
