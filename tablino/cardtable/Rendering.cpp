@@ -9,12 +9,31 @@ const QImage &EmptyMarker(const TCardtable &table)
     return table.AmigaColors ? table.EmptyImageAmiga : table.EmptyImage;
 }
 
-void DrawCard(const TCardtable &table, const TRow &row, int32_t i, bool showFace, QPainter &painter)
+const QImage *CardImage(const TCardtable &table, const TPlayingCard &card, bool showFace)
 {
-    const TPlayingCard &card = row.Cards[i];
     const QImage *image = (card.FaceDown && !showFace) ? &table.BackImage : card.Image;
-    if (image != nullptr && !image->isNull())
-        painter.drawImage(row.CardX(i), row.CardY(i), *image);
+    return image != nullptr && !image->isNull() ? image : nullptr;
+}
+
+// Draws cards `first` to `last` of the row, each over the one before. Of a card that the next one
+// covers in a plain fan only the strip that stays in sight is drawn: the same pixels, less work.
+void DrawCards(const TCardtable &table, const TRow &row, int32_t first, int32_t last, bool showFace,
+               QPainter &painter)
+{
+    for (int32_t i = first; i <= last; ++i) {
+        const QImage *image = CardImage(table, row.Cards[i], showFace);
+        if (image == nullptr)
+            continue;
+        QRect part = image->rect();
+        const QImage *next = i < last ? CardImage(table, row.Cards[i + 1], showFace) : nullptr;
+        if (next != nullptr && next->size() == image->size()) {
+            if (row.DX == 0 && row.DY > 0 && row.DY < image->height())
+                part.setHeight(row.DY);
+            else if (row.DY == 0 && row.DX > 0 && row.DX < image->width())
+                part.setWidth(row.DX);
+        }
+        painter.drawImage(QPoint(row.CardX(i), row.CardY(i)), *image, part);
+    }
 }
 
 // A one-pixel line from (x1, y1) to (x2, y2), end point left out, as the pen of the table draws it;
@@ -64,11 +83,9 @@ void DrawRow(const TCardtable &table, int32_t r, QPainter &painter)
                 // The lifted cards, SelStart to Count, travel with the pointer.
                 if (row.SelStart == 1 && row.Kind != kPyramidRow)
                     painter.drawImage(row.X, row.Y, EmptyMarker(table));
-                for (int32_t i = 1; i < row.SelStart; ++i)
-                    DrawCard(table, row, i, false, painter);
+                DrawCards(table, row, 1, row.SelStart - 1, false, painter);
             } else {
-                for (int32_t i = 1; i <= row.Count; ++i)
-                    DrawCard(table, row, i, false, painter);
+                DrawCards(table, row, 1, row.Count, false, painter);
             }
         }
     } else if (row.Count == -1) {
@@ -78,8 +95,7 @@ void DrawRow(const TCardtable &table, int32_t r, QPainter &painter)
     }
     if (row.IsFoundation()) {
         if (row.Count > 0) {
-            for (int32_t i = 1; i <= row.Count; ++i)
-                DrawCard(table, row, i, true, painter); // foundation cards always show their face
+            DrawCards(table, row, 1, row.Count, true, painter); // foundation cards always show their face
         } else {
             painter.drawImage(row.X, row.Y, table.FoundationImages[row.Kind]);
         }

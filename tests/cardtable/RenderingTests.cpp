@@ -100,6 +100,31 @@ TEST_F(Rendering, EachKindOfRowShowsWhatItHolds)
     (void)tableau, (void)foundation, (void)pyramid, (void)filledFoundation;
 }
 
+TEST_F(Rendering, FansShowEveryCardAsIfEachWereDrawnWhole)
+{
+    struct Case {
+        int32_t dx, dy;
+    } cases[] = {{0, 20}, {15, 0}, {0, 130}, {0, 200}, {10, 10}, {0, 0}};
+    for (const Case &c : cases) {
+        table_.ClearTable();
+        const int32_t r = AddRow(30, 40, kTableauRow, {5, 9, 13, 17, 21, 50}, c.dy, true);
+        TRow &row = table_.Row(r);
+        row.DX = c.dx;
+        row.Cards[4].FaceDown = row.Cards[6].FaceDown = false;
+        RepaintAll();
+
+        QImage expected(Screen().size(), QImage::Format_RGB32);
+        expected.fill(Table());
+        {
+            QPainter painter(&expected);
+            for (int32_t i = 1; i <= row.Count; ++i)
+                painter.drawImage(row.CardX(i), row.CardY(i),
+                                  row.Cards[i].FaceDown ? table_.BackImage : *row.Cards[i].Image);
+        }
+        EXPECT_EQ(Screen(), expected) << "dx " << c.dx << ", dy " << c.dy;
+    }
+}
+
 TEST_F(Rendering, LaterRowsArePaintedOverEarlierOnes)
 {
     AddRow(0, 0, kTableauRow, {1});
