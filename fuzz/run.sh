@@ -16,7 +16,9 @@ cmake --build "$build" -j"$(nproc)" --target "$target" make_corpus >/dev/null
 corpus=$build/fuzz/work-$target
 mkdir -p "$corpus" "$root/fuzz/findings"
 "$build/fuzz/make_corpus" "$build/fuzz/seeds"
+inputs=("$corpus" "$build/fuzz/seeds")
 regressions=$root/fuzz/regressions/${target%_fuzzer}
-"$build/fuzz/$target" "$corpus" "$build/fuzz/seeds" "$regressions" \
+if [ -d "$regressions" ]; then inputs+=("$regressions"); fi
+"$build/fuzz/$target" "${inputs[@]}" \
     -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=20 -max_len=2000000 \
     -artifact_prefix="$root/fuzz/findings/" -print_final_stats=1
