@@ -34,6 +34,8 @@ public:
     virtual bool PlayWave(const QString &path) = 0;
     // The background picture (empty when none is loaded).
     virtual const QImage &BackgroundPicture() const = 0;
+    // Keeps (true) or gives back (false) the pointer, so that a drag receives every move and the release.
+    virtual void CapturePointer(bool capture) = 0;
 };
 
 class TCardtable;
@@ -57,6 +59,7 @@ public:
     void MessageBox(const QString &text, const QString &caption) override;
     bool PlayWave(const QString &path) override;
     const QImage &BackgroundPicture() const override { return background_; }
+    void CapturePointer(bool capture) override { PointerCaptured = capture; }
 
     // Runs the pending paint: FormPaint clipped to the invalidated region. False when none was pending.
     bool Paint();
@@ -66,6 +69,7 @@ public:
     QStringList Messages;     // "caption: text" of every message box
     QStringList PlayedWaves;  // every wave asked for
     bool ErasePending = false;
+    bool PointerCaptured = false;
 
 private:
     const TCardtable *table_ = nullptr;
