@@ -139,7 +139,7 @@ std::unique_ptr<Image> viewCardset(ByteView file, uint32_t color, int32_t column
 
     const int32_t storedWidth = classic ? 88 : kind == Kind::PcDvp ? dvp.cardWidth : 176;
     if (columns == 0)
-        columns = (workAreaWidth - 20) / storedWidth;
+        columns = static_cast<int32_t>((static_cast<int64_t>(workAreaWidth) - 20) / storedWidth);
     if (columns <= 0)
         return nullptr;
 
@@ -156,7 +156,7 @@ std::unique_ptr<Image> viewCardset(ByteView file, uint32_t color, int32_t column
         } else {
             stretch = true;
         }
-        rows = dvp.cardCount / columns + 1;
+        rows = static_cast<int64_t>(dvp.cardCount) / columns + 1; // any stored count, without overflow
     } else {
         if (mode == 1) {
             cellW = 176;
