@@ -1,0 +1,55 @@
+#include "Rules.h"
+
+#include "GameTable.h"
+#include "Moves.h"
+#include "Predicates.h"
+#include "Sounds.h"
+
+namespace tablino {
+
+void Game::AutoFinish(TCardtable &table, TableWindow &window) const { MoveToFoundations(table, window); }
+
+int32_t SelectRule(TCardtable &table, int32_t row, TableWindow &window)
+{
+    int32_t result = kPicked;
+    if (const Game *game = FindGame(table.GamePlayed)) {
+        if (row >= 1 && row <= table.RowCount)
+            result = game->Select(table, row, window);
+        else
+            result = kRefused; // no such row: nothing to lift
+    }
+    CheckWin(table, window);
+    return result;
+}
+
+bool DropRule(TCardtable &table, int32_t row, TableWindow &window)
+{
+    bool moved = false;
+    const Game *game = FindGame(table.GamePlayed);
+    // A selection left over from a refused or self-acting click picks no card and moves nothing.
+    if (game != nullptr && row >= 1 && row <= table.RowCount && CardIsPicked(table))
+        moved = game->Drop(table, row, window);
+    CheckWin(table, window);
+    return moved;
+}
+
+bool CheckWin(TCardtable &table, TableWindow &window)
+{
+    const Game *game = FindGame(table.GamePlayed);
+    if (game == nullptr || !game->IsWon(table))
+        return false;
+    CelebrateWin(table, window);
+    return true;
+}
+
+void AutoFinish(TCardtable &table, TableWindow &window)
+{
+    const Game *game = FindGame(table.GamePlayed);
+    if (game == nullptr)
+        return;
+    game->AutoFinish(table, window);
+    window.InvalidateAll();
+    CheckWin(table, window);
+}
+
+} // namespace tablino
