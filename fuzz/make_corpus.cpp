@@ -1,9 +1,48 @@
-// Writes the seed corpus of the cardset fuzz targets: small files of every kind.
+// Writes the seed corpus of the fuzz targets: small cardset files of every kind and a few wave files.
 #include "CardsetWriters.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+
+namespace {
+
+// A small PCM wave file with a ramp of samples; `extensible` writes the long fmt chunk.
+writers::Bytes sampleWave(uint16_t channels, uint32_t rate, uint16_t bits, uint32_t frames, bool extensible)
+{
+    const uint16_t block = uint16_t(channels * (bits / 8));
+    const uint32_t dataSize = frames * block;
+    const uint32_t fmtSize = extensible ? 40 : 16;
+    writers::Bytes wave;
+    auto tag = [&](const char *id) { wave.insert(wave.end(), id, id + 4); };
+    tag("RIFF");
+    writers::appendU32le(wave, 4 + (8 + fmtSize) + (8 + dataSize + (dataSize & 1)));
+    tag("WAVE");
+    tag("fmt ");
+    writers::appendU32le(wave, fmtSize);
+    writers::appendU16le(wave, extensible ? 0xFFFE : 1);
+    writers::appendU16le(wave, channels);
+    writers::appendU32le(wave, rate);
+    writers::appendU32le(wave, rate * block);
+    writers::appendU16le(wave, block);
+    writers::appendU16le(wave, bits);
+    if (extensible) {
+        writers::appendU16le(wave, 22);
+        writers::appendU16le(wave, bits);
+        writers::appendU32le(wave, 0);
+        const uint8_t pcm[16] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+        wave.insert(wave.end(), pcm, pcm + 16);
+    }
+    tag("data");
+    writers::appendU32le(wave, dataSize);
+    for (uint32_t i = 0; i < dataSize; ++i)
+        wave.push_back(uint8_t(i * 7));
+    if (dataSize & 1)
+        wave.push_back(0);
+    return wave;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -29,6 +68,9 @@ int main(int argc, char **argv)
         {"pcdvp-bmp8.dvp", writers::samplePcDvpBmp(8, 12, 8, 6)},
         {"pcdvp-bmp32.dvp", writers::samplePcDvpBmp(8, 12, 32, 6)},
         {"wiz.deck", writers::sampleWiz(16, 24)},
+        {"mono8.wav", sampleWave(1, 8000, 8, 33, false)},
+        {"stereo16.wav", sampleWave(2, 22050, 16, 20, false)},
+        {"stereo24-extensible.wav", sampleWave(2, 48000, 24, 10, true)},
     };
     for (const Seed &seed : seeds)
         if (!writers::writeFile((folder / seed.name).string(), seed.bytes)) {

@@ -1,1 +1,145 @@
-// placeholder
+#include "CardsetArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <zip.h>
+
+#include <algorithm>
+#include <memory>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+struct ArchiveCloser {
+    void operator()(zip_t *archive) const { zip_discard(archive); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+struct EntryCloser {
+    void operator()(zip_file_t *file) const { zip_fclose(file); }
+};
+using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
+
+// The last component of an entry name; zip names use '/', but archives made on Windows sometimes
+// carry '\' as well, and either must not lead out of the extraction folder.
+QString baseName(const QString &name)
+{
+    const qsizetype cut = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    return name.mid(cut + 1);
+}
+
+bool isCardsetName(const QString &name)
+{
+    const QString extension = UpperExtension(name);
+    return extension == QLatin1String(".DOVA") || extension == QLatin1String(".DVP")
+        || extension == QLatin1String(".DECK");
+}
+
+// Unix file type bits that archivers store in the upper half of the external attributes.
+bool isPlainFile(zip_t *archive, zip_uint64_t index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return false;
+    if (system != ZIP_OPSYS_UNIX)
+        return true;
+    const zip_uint32_t type = (attributes >> 16) & S_IFMT;
+    return type == 0 || type == S_IFREG;
+}
+
+// Copies one entry into `target`, at most `declared` bytes; false when the stream fails, delivers a
+// different amount than the archive declares, or the file cannot be written.
+bool copyEntry(zip_t *archive, zip_uint64_t index, zip_uint64_t declared, const QString &target)
+{
+    const Entry entry(zip_fopen_index(archive, index, 0));
+    if (!entry)
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    std::vector<char> buffer(64 * 1024);
+    zip_uint64_t total = 0;
+    for (;;) {
+        const zip_int64_t got = zip_fread(entry.get(), buffer.data(), buffer.size());
+        if (got < 0)
+            return false; // damaged data, bad checksum, unsupported method (QSaveFile discards the file)
+        if (got == 0)
+            break;
+        total += zip_uint64_t(got);
+        if (total > declared)
+            return false; // more than the archive promised: never write past the checked size
+        if (out.write(buffer.data(), got) != got)
+            return false;
+    }
+    if (total != declared)
+        return false;
+    return out.commit();
+}
+
+} // namespace
+
+QString UpperExtension(const QString &name)
+{
+    const QString base = baseName(name);
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : base.mid(dot).toUpper();
+}
+
+bool IsZipPath(const QString &path)
+{
+    return UpperExtension(path) == QLatin1String(".ZIP");
+}
+
+UnzipCardStruct ExtractCardset(const QString &zipPath, const QString &folder)
+{
+    UnzipCardStruct result;
+    if (zipPath.isEmpty() || folder.isEmpty() || !QFileInfo(folder).isDir())
+        return result;
+
+    int error = 0;
+    const Archive archive(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &error));
+    if (!archive)
+        return result;
+
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    zip_int64_t chosen = -1;
+    QString chosenName;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char *raw = zip_get_name(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (!raw)
+            continue;
+        const QString name = QString::fromUtf8(raw);
+        // A directory entry ("x.dvp/") has an empty last component, so it is never a cardset; nor are
+        // "." and "..", whose extension is ".".
+        const QString base = baseName(name);
+        if (!isCardsetName(base))
+            continue;
+        chosen = i;
+        chosenName = base;
+    }
+    if (chosen < 0)
+        return result;
+
+    const zip_uint64_t index = zip_uint64_t(chosen);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive.get(), index, 0, &stat) != 0)
+        return result;
+    if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > zip_uint64_t(kMaxCardsetEntryBytes))
+        return result;
+    if (!(stat.valid & ZIP_STAT_ENCRYPTION_METHOD) || stat.encryption_method != ZIP_EM_NONE)
+        return result;
+    if (!isPlainFile(archive.get(), index))
+        return result;
+
+    const QString target = QDir(folder).absoluteFilePath(chosenName);
+    if (!copyEntry(archive.get(), index, stat.size, target))
+        return result;
+    result.CardsetPath = target;
+    return result;
+}
