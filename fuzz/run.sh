@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTABLINO_FUZZ=ON -DTABLINO_TESTS=ON -DTABLINO_APPS=OFF >/dev/null
+    -DTABLINO_FUZZ=ON -DTABLINO_TESTS=ON -DTABLINO_APPS=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "$target" make_corpus >/dev/null
 
 corpus=$build/fuzz/work-$target
