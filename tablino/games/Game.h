@@ -36,8 +36,8 @@ public:
     virtual int32_t HeightUnits(int32_t f, int32_t g) const = 0;
     // The origin centres Columns() × P + ExtraWidth() across and UsedHeight() down.
     virtual int32_t Columns() const = 0;
-    virtual int32_t ExtraWidth(const Geometry &) const { return 0; }
-    virtual int32_t UsedHeight(const Geometry &geometry) const = 0;
+    virtual int64_t ExtraWidth(const Geometry &) const { return 0; }
+    virtual int64_t UsedHeight(const Geometry &geometry) const = 0;
     // Sets X, Y, DX and DY of the rows that exist (never Kind, counts or cards) with the same formulas
     // as the deal.
     virtual void PlaceRows(TCardtable &table, const Geometry &geometry) const = 0;
