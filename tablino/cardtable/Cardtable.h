@@ -70,6 +70,9 @@ public:
     int32_t RedealCount = 0;
     int32_t MemoryFirst = 0, MemorySecond = 0;
     bool QuatroFull = false;
+    // "Auto finish" may be used: the drop rules of the games that offer it set this, every new start
+    // of a game clears it; the main window enables its menu item from it.
+    bool AutoFinishAvailable = false;
     bool Sound = true;
     bool DragDrop = false;
     bool AmigaColors = false;

@@ -1,5 +1,7 @@
 #include "GameTable.h"
 
+#include "Klondike.h"
+
 #include <array>
 
 namespace tablino {
@@ -8,7 +10,7 @@ namespace {
 
 // key, menu item, caption, levels, seed, game
 const std::array<GameEntry, 11> kGames{{
-    {"KLONDIKE", "Klondike1", "Klondike", true, false, nullptr},
+    {"KLONDIKE", "Klondike1", "Klondike", true, false, MakeKlondike},
     {"FREECEL", "Freecell1", "Freecell", false, true, nullptr},
     {"SPIDER", "SPider1", "Spider", true, false, nullptr},
     {"PYRAMID", "Pyramid1", "Pyramid", false, false, nullptr},
