@@ -33,7 +33,7 @@ public:
     bool Drop(TCardtable &table, int32_t row, TableWindow &window) const override;
     bool IsWon(const TCardtable &table) const override;
 
-    int32_t WidthUnits(int32_t f, int32_t g) const override { return 7 * g + 810; }
+    int32_t WidthUnits(int32_t, int32_t g) const override { return 7 * g + 810; }
     int32_t HeightUnits(int32_t f, int32_t g) const override { return 18 * f + g + 200; }
     int32_t Columns() const override { return kFreecellColumns; }
     int64_t UsedHeight(const Geometry &geometry) const override;

@@ -1,6 +1,8 @@
 #include "GameTable.h"
 
+#include "Freecell.h"
 #include "Klondike.h"
+#include "Spider.h"
 
 #include <array>
 
@@ -11,8 +13,8 @@ namespace {
 // key, menu item, caption, levels, seed, game
 const std::array<GameEntry, 11> kGames{{
     {"KLONDIKE", "Klondike1", "Klondike", true, false, MakeKlondike},
-    {"FREECEL", "Freecell1", "Freecell", false, true, nullptr},
-    {"SPIDER", "SPider1", "Spider", true, false, nullptr},
+    {"FREECEL", "Freecell1", "Freecell", false, true, MakeFreecell},
+    {"SPIDER", "SPider1", "Spider", true, false, MakeSpider},
     {"PYRAMID", "Pyramid1", "Pyramid", false, false, nullptr},
     {"GOLF", "Golf1", "Golf", false, false, nullptr},
     {"MEMORY", "Memory1", "Memory", false, false, nullptr},

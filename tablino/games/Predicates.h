@@ -95,4 +95,19 @@ inline bool AnyFaceDownInKind(const TCardtable &table, int32_t kind)
     return false;
 }
 
+// `card` may lie on `below` in a one-suit run: the same suit, one rank lower.
+inline bool OneLowerSameSuit(const TPlayingCard &card, const TPlayingCard &below)
+{
+    return card.Suit == below.Suit && card.Rank == below.Rank - 1;
+}
+
+// Cards first..last step down one rank at a time in one suit.
+inline bool IsOneSuitRun(const TRow &row, int32_t first, int32_t last)
+{
+    for (int32_t k = first; k < last; ++k)
+        if (!OneLowerSameSuit(row.Cards[k + 1], row.Cards[k]))
+            return false;
+    return true;
+}
+
 } // namespace tablino
