@@ -146,14 +146,15 @@ void LayoutTable(TCardtable &table, int32_t statusBarHeight, TableWindow &window
     if (game == nullptr)
         return;
 
-    // Always from the natural pictures, so repeated fitting never scales scaled cards.
-    LoadCardset(table, nullptr, table.CardsetPath);
+    // Always from the natural pictures, so repeated fitting never scales scaled cards. Without any
+    // cardset there are no pictures, and the card size is kept as it is for the same reason.
+    const bool cut = LoadCardset(table, nullptr, table.CardsetPath);
 
     const QSize client = window.ClientSize();
     const int32_t f = table.FanPercent, g = table.GapPercent;
     const int32_t p = FitPercent(table, game->WidthUnits(f, g), game->HeightUnits(f, g),
                                  client.height() - statusBarHeight, client.width());
-    if (p != 100) {
+    if (cut && p != 100) {
         const int32_t w = ScaledSide(p, table.CardWidth), h = ScaledSide(p, table.CardHeight);
         for (int32_t n = 1; n <= 52; ++n)
             RescaleCardImage(table.DeckImages[n], w, h);

@@ -1,12 +1,15 @@
-// The table of games: every key once, the menu items and captions of the game menu.
+// The table of games: every key once, the menu items and captions of the game menu, and a walk over
+// every game that is written: its deal and its layout.
+#include "GameStart.h"
 #include "GameTable.h"
+#include "GamesSupport.h"
 
-#include <gtest/gtest.h>
-
+#include <map>
 #include <set>
 #include <string>
 
 using namespace tablino;
+using namespace gamestest;
 
 namespace {
 
@@ -38,6 +41,82 @@ TEST(GameTable, OnlyKlondikeAndSpiderHaveLevelsAndOnlyFreecellTakesASeed)
         const std::string key = entry.Key;
         EXPECT_EQ(entry.HasLevels, key == "KLONDIKE" || key == "SPIDER") << key;
         EXPECT_EQ(entry.TakesSeed, key == "FREECEL") << key;
+    }
+}
+
+// What each game's deal puts on the table (Spider on its hardest level): how many cards, and how many
+// copies of each card it uses.
+struct DealShape {
+    int32_t cards, copies;
+};
+const std::map<std::string, DealShape> kDealShapes{
+    {"KLONDIKE", {52, 1}}, {"FREECEL", {52, 1}}, {"SPIDER", {104, 2}}, {"PYRAMID", {52, 1}},
+    {"GOLF", {52, 1}},     {"MEMORY", {32, 2}},  {"CANFIELD", {52, 1}}, {"AGNES", {52, 1}},
+    {"QUATRO", {52, 1}},   {"FINDIT", {56, 2}},  {"HANOI", {9, 1}},
+};
+
+TEST(GameTable, EveryWrittenGameDealsEachOfItsCardsTheRightNumberOfTimes)
+{
+    int32_t written = 0;
+    for (const GameEntry &entry : GameTable()) {
+        if (entry.Make == nullptr)
+            continue;
+        ++written;
+        const QString key = QString::fromLatin1(entry.Key);
+        TCardtable table;
+        FillDeck(table);
+        table.Level = QStringLiteral("C");
+        table.CardWidth = 71, table.CardHeight = 96;
+        HeadlessWindow window(QSize(1000, 700));
+        ASSERT_TRUE(DealGame(table, key, 0, window)) << entry.Key;
+        EXPECT_EQ(table.GamePlayed, key) << "the deal sets its own key";
+
+        std::map<std::pair<int32_t, int32_t>, int32_t> tally;
+        int32_t cards = 0;
+        for (int32_t r = 1; r <= table.RowCount; ++r)
+            for (int32_t i = 1; i <= table.Rows[r].Count; ++i) {
+                const TPlayingCard &card = table.Rows[r].Cards[i];
+                ++tally[{card.Rank, card.Suit}];
+                ++cards;
+                ASSERT_GE(card.Rank, 1) << entry.Key;
+                ASSERT_LE(card.Rank, 13) << entry.Key;
+                EXPECT_EQ(card.Image, table.Deck[CardNumber(card.Rank, card.Suit)].Image)
+                    << entry.Key << ": a card shows its own face";
+            }
+        const auto shape = kDealShapes.find(entry.Key);
+        ASSERT_NE(shape, kDealShapes.end()) << entry.Key;
+        EXPECT_EQ(cards, shape->second.cards) << entry.Key;
+        for (const auto &[card, times] : tally)
+            EXPECT_EQ(times, shape->second.copies) << entry.Key << ": rank " << card.first << " suit " << card.second;
+    }
+    EXPECT_GE(written, 1);
+}
+
+TEST(GameTable, EveryWrittenGameIsLaidOutWhereItsDealPutsTheRows)
+{
+    for (const GameEntry &entry : GameTable()) {
+        if (entry.Make == nullptr)
+            continue;
+        const QString key = QString::fromLatin1(entry.Key);
+        TCardtable table;
+        FillDeck(table);
+        table.Level = QStringLiteral("B");
+        table.GamePlayed = key;
+        HeadlessWindow window(QSize(1000, 700));
+        // No cardset: the layout keeps the card size and fits only the origin.
+        table.CardWidth = 71, table.CardHeight = 96;
+        DealGame(table, key, 0, window);
+        LayoutTable(table, 20, window);
+        DealGame(table, key, 0, window); // at the fitted origin
+        std::vector<std::array<int32_t, 5>> dealt;
+        for (int32_t r = 1; r <= table.RowCount; ++r)
+            dealt.push_back({table.Rows[r].X, table.Rows[r].Y, table.Rows[r].DX, table.Rows[r].DY, table.Rows[r].Kind});
+        LayoutTable(table, 20, window);
+        for (int32_t r = 1; r <= table.RowCount; ++r) {
+            const std::array<int32_t, 5> laid{table.Rows[r].X, table.Rows[r].Y, table.Rows[r].DX, table.Rows[r].DY,
+                                              table.Rows[r].Kind};
+            EXPECT_EQ(laid, dealt[static_cast<size_t>(r - 1)]) << entry.Key << " row " << r;
+        }
     }
 }
 

@@ -1,0 +1,79 @@
+#include "GameStart.h"
+
+#include "GameTable.h"
+#include "Layout.h"
+
+namespace tablino {
+
+namespace {
+
+// The deal step of both starts; false when the start is abandoned there.
+bool DealStep(TCardtable &table, const GameStartState &state, const QString &key, TableWindow &window)
+{
+    if (FindGame(key) == nullptr)
+        return true; // nothing to deal; the start goes on
+    const std::optional<int32_t> seed = SeedForDeal(state, key, window);
+    if (!seed)
+        return false;
+    DealGame(table, key, *seed, window);
+    return true;
+}
+
+} // namespace
+
+bool DealGame(TCardtable &table, const QString &key, int32_t seed, TableWindow &window)
+{
+    const Game *game = FindGame(key);
+    if (game == nullptr)
+        return false;
+    game->Deal(table, seed, window);
+    return true;
+}
+
+std::optional<int32_t> SeedForDeal(const GameStartState &state, const QString &key, TableWindow &window)
+{
+    const GameEntry *entry = FindGameEntry(key);
+    if (entry == nullptr || !entry->TakesSeed || !state.SeedOn)
+        return 0;
+    bool number = false;
+    const int32_t seed = state.SeedText.trimmed().toInt(&number, 10);
+    if (!number) {
+        window.MessageBox(QStringLiteral("'%1' is not a valid integer value").arg(state.SeedText),
+                          QStringLiteral("Error"));
+        return std::nullopt;
+    }
+    return seed;
+}
+
+bool Restart(TCardtable &table, GameStartState &state, int32_t statusBarHeight, TableWindow &window)
+{
+    state.TimerText = QStringLiteral("0");
+    table.AutoFinishAvailable = false;
+    LayoutTable(table, statusBarHeight, window);
+    if (!DealStep(table, state, table.GamePlayed, window))
+        return false;
+    window.InvalidateAll();
+    return true;
+}
+
+bool SwitchGame(TCardtable &table, GameStartState &state, const QString &key, int32_t statusBarHeight,
+                TableWindow &window)
+{
+    state.TimerText = QStringLiteral("0");
+    const GameEntry *entry = FindGameEntry(key);
+    state.LevelEnabled = entry != nullptr && entry->HasLevels;
+    state.SelectGameEnabled = entry != nullptr && entry->TakesSeed;
+    table.AutoFinishAvailable = false;
+    if (!DealStep(table, state, key, window))
+        return false;
+    LayoutTable(table, statusBarHeight, window);
+    window.InvalidateAll();
+    return true;
+}
+
+void TimerTick(GameStartState &state)
+{
+    state.TimerText = QString::number(state.TimerText.toLongLong() + 1);
+}
+
+} // namespace tablino
