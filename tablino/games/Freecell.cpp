@@ -102,9 +102,9 @@ bool Freecell::Drop(TCardtable &table, int32_t row, TableWindow &window) const
         const TPlayingCard &card = source.Cards[s];
         bool fits = false;
         if (target.IsFoundation())
-            // A foundation builds one card at a time: a run of alternating colours would put cards of
-            // other suits on it.
-            fits = s == source.Count && DropFitsFoundation(card, target);
+            // As in Klondike only the lowest lifted card is tested: a run whose lowest card fits goes
+            // onto the foundation whole.
+            fits = DropFitsFoundation(card, target);
         else if (IsCell(target))
             fits = IsEmpty(target); // the whole run goes into the cell
         else if (IsColumn(target))
