@@ -18,7 +18,8 @@ enum SelectResult : int32_t {
 };
 
 // A press hit row `row` as the source; the hit test has set SourceRow and the row's SelStart.
-// Starts at kPicked, lets the game lower or change it, then runs CheckWin.
+// Starts at kPicked, lets the game lower or change it, then runs CheckWin. A row that does not exist
+// lifts nothing (kRefused) while a game is on the table.
 int32_t SelectRule(TCardtable &table, int32_t row, TableWindow &window);
 
 // The lifted cards (SourceRow from its SelStart to its Count) are dropped on row `row`, whose SelStart
