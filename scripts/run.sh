@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds in Release, installs under PREFIX (default /usr/local)
-# and runs the main job: the card sheet of the sample cardset, written as a PNG picture.
+# and starts the game with its default cardset.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 prefix=${PREFIX:-/usr/local}
@@ -11,5 +11,4 @@ cmake --build "$build" -j"$(nproc)"
 sudo=""
 if [ "$(id -u)" -ne 0 ] && [ ! -w "$prefix" ]; then sudo=sudo; fi
 $sudo cmake --install "$build" >/dev/null
-out=${OUT:-$PWD/sample-sheet.png}
-"$prefix/bin/dova" sheet "$prefix/share/tablino/sample-cardset.dvp" "$out"
+exec "$prefix/bin/tablino" "$@"

@@ -95,8 +95,9 @@ TEST_F(Pointer, HitTestFindsTheCardUnderThePointer)
         table_.SourceRow = 0;
         EXPECT_EQ(HitTest(table_, c.x, c.y, false), c.row != 0) << c.x << "," << c.y;
         EXPECT_EQ(table_.SourceRow, c.row) << c.x << "," << c.y;
-        if (c.row != 0)
+        if (c.row != 0) {
             EXPECT_EQ(table_.Row(c.row).SelStart, c.selStart) << c.x << "," << c.y;
+        }
     }
     (void)pyramid;
 

@@ -1,0 +1,492 @@
+#include "MainWindow.h"
+
+#include "Cardset.h"
+#include "GameRules.h"
+#include "GameStart.h"
+#include "GameTable.h"
+#include "Layout.h"
+#include "Rendering.h"
+#include "Rules.h"
+#include "Settings.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace tablino {
+
+namespace {
+
+const QString kDefaultCardset = QStringLiteral("olvacards1.dvp");
+constexpr TColor kDefaultBackground = 8405008; // 0x804010
+constexpr TColor kDefaultSelect = 0xFFFFFF;
+
+QString PictureFilter()
+{
+    return QStringLiteral("All (*.jpg;*.jpeg;*.bmp) (*.gif *.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;"
+                          "JPEG Image File (*.jpg) (*.jpg);;JPEG Image File (*.jpeg) (*.jpeg);;Bitmaps (*.bmp) (*.bmp)");
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(const QStringList &arguments, const QString &settingsFile, QWidget *parent)
+    : QMainWindow(parent), settingsFile_(settingsFile)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tablino PC"));
+    surface_ = new TableSurface(this);
+    setCentralWidget(surface_);
+    CreateMenu();
+    CreateStatusBar();
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+    started_ = FormCreate(arguments);
+    if (started_) {
+        connect(surface_, &TableSurface::Resized, this, &TfrmMain::FormResize);
+        connect(surface_, &TableSurface::PointerHandled, this, &TfrmMain::SyncMenu);
+        timer_->start();
+    }
+}
+
+TfrmMain::~TfrmMain() = default;
+
+QAction *TfrmMain::Item(const QString &objectName) const { return items_.value(objectName, nullptr); }
+
+QAction *TfrmMain::AddItem(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    items_.insert(action->objectName(), action);
+    return action;
+}
+
+void TfrmMain::CreateMenu()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("File1"));
+    connect(AddItem(file, "Opencardset1", QStringLiteral("Open cardset")), &QAction::triggered, this,
+            &TfrmMain::Opencardset1Click);
+    connect(AddItem(file, "Savesettings1", QStringLiteral("Save settings")), &QAction::triggered, this,
+            &TfrmMain::Savesettings1Click);
+    AddItem(file, "SaveGame1", QStringLiteral("Save Game"));
+    AddItem(file, "LoadGame1", QStringLiteral("Load Game"));
+    connect(AddItem(file, "Exit1", QStringLiteral("Exit")), &QAction::triggered, this, &TfrmMain::Exit1Click);
+
+    QMenu *game = menuBar()->addMenu(QStringLiteral("Game"));
+    game->setObjectName(QStringLiteral("Game1"));
+    QAction *autofinish = AddItem(game, "Autofinish1", QStringLiteral("Auto finish"));
+    autofinish->setEnabled(false);
+    connect(autofinish, &QAction::triggered, this, &TfrmMain::Autofinish1Click);
+    game->addSeparator();
+    connect(AddItem(game, "Restart1", QStringLiteral("Restart")), &QAction::triggered, this, &TfrmMain::Restart1Click);
+    game->addSeparator();
+    AddItem(game, "Highscorelist1", QStringLiteral("Highscore list"))->setEnabled(false);
+    game->addSeparator();
+    // The games in the order of the menu.
+    for (const char *key : {"KLONDIKE", "QUATRO", "MEMORY", "FINDIT", "FREECEL", "PYRAMID", "SPIDER", "HANOI", "GOLF",
+                            "CANFIELD", "AGNES"}) {
+        const GameEntry *entry = FindGameEntry(QString::fromLatin1(key));
+        QAction *item = AddItem(game, entry->MenuName, QString::fromLatin1(entry->Caption));
+        const QString gameKey = QString::fromLatin1(key);
+        connect(item, &QAction::triggered, this, [this, gameKey] { SwitchGame(gameKey); });
+    }
+
+    QMenu *options = menuBar()->addMenu(QStringLiteral("Options"));
+    options->setObjectName(QStringLiteral("Options1"));
+    QMenu *score = options->addMenu(QStringLiteral("Score"));
+    score->menuAction()->setObjectName(QStringLiteral("Score1"));
+    items_.insert(QStringLiteral("Score1"), score->menuAction());
+    AddItem(score, "Normal1", QStringLiteral("Normal"));
+    AddItem(score, "Vegas1", QStringLiteral("Vegas"));
+    AddItem(score, "None1", QStringLiteral("None"));
+    score->addSeparator();
+    AddItem(score, "Timed1", QStringLiteral("Timed"));
+    score->menuAction()->setEnabled(false);
+
+    QMenu *level = options->addMenu(QStringLiteral("Level"));
+    level->menuAction()->setObjectName(QStringLiteral("Level1"));
+    items_.insert(QStringLiteral("Level1"), level->menuAction());
+    levelGroup_ = new QActionGroup(this);
+    const std::pair<const char *, const char *> levels[] = {{"Easy1", "A"}, {"Medium1", "B"}, {"Hard1", "C"}};
+    for (const auto &[name, code] : levels) {
+        QAction *item = AddItem(level, name, QString::fromLatin1(name).chopped(1));
+        item->setCheckable(true);
+        levelGroup_->addAction(item);
+        const QString value = QString::fromLatin1(code);
+        connect(item, &QAction::triggered, this, [this, value] { SetLevel(value); });
+    }
+
+    QMenu *select = options->addMenu(QStringLiteral("Select game"));
+    select->menuAction()->setObjectName(QStringLiteral("Selectgame1"));
+    items_.insert(QStringLiteral("Selectgame1"), select->menuAction());
+    QAction *seedOn = AddItem(select, "SeedOn1", QStringLiteral("On"));
+    seedOn->setCheckable(true);
+    connect(seedOn, &QAction::toggled, this, [this](bool on) { state_.SeedOn = on; });
+    AddItem(select, "Selectgame2", QStringLiteral("Select game"));
+    select->menuAction()->setEnabled(false);
+    options->addSeparator();
+
+    QMenu *cardSize = options->addMenu(QStringLiteral("Card size"));
+    cardSize->menuAction()->setObjectName(QStringLiteral("Card1"));
+    items_.insert(QStringLiteral("Card1"), cardSize->menuAction());
+    QAction *scale = AddItem(cardSize, "Scale1", QStringLiteral("Scale"));
+    scale->setCheckable(true);
+    scale->setChecked(true);
+    AddItem(cardSize, "Original1", QStringLiteral("Original"))->setEnabled(false);
+
+    QMenu *colors = options->addMenu(QStringLiteral("Colors"));
+    colors->menuAction()->setObjectName(QStringLiteral("Colors1"));
+    items_.insert(QStringLiteral("Colors1"), colors->menuAction());
+    connect(AddItem(colors, "Background2", QStringLiteral("Background")), &QAction::triggered, this,
+            &TfrmMain::Background2Click);
+    connect(AddItem(colors, "Cardselect1", QStringLiteral("Card select")), &QAction::triggered, this,
+            &TfrmMain::Cardselect1Click);
+
+    QAction *amiga = AddItem(options, "Amigacolors1", QStringLiteral("Amiga colors"));
+    amiga->setCheckable(true);
+    connect(amiga, &QAction::triggered, this, &TfrmMain::Amigacolors1Click);
+    QAction *dragDrop = AddItem(options, "Draganddrop1", QStringLiteral("Drag 'n drop"));
+    dragDrop->setCheckable(true);
+    dragDrop->setChecked(true);
+    connect(dragDrop, &QAction::triggered, this, &TfrmMain::Draganddrop1Click);
+
+    QMenu *background = options->addMenu(QStringLiteral("Background"));
+    background->menuAction()->setObjectName(QStringLiteral("Background1"));
+    items_.insert(QStringLiteral("Background1"), background->menuAction());
+    connect(AddItem(background, "Load1", QStringLiteral("Load")), &QAction::triggered, this, &TfrmMain::Load1Click);
+    connect(AddItem(background, "Clear1", QStringLiteral("Clear")), &QAction::triggered, this, &TfrmMain::Clear1Click);
+
+    QMenu *music = menuBar()->addMenu(QStringLiteral("Music"));
+    music->setObjectName(QStringLiteral("Music1"));
+    AddItem(music, "MusicPlaylist1", QStringLiteral("Music Playlist"));
+    music->addSeparator();
+    QAction *musicOn = AddItem(music, "Musicon1", QStringLiteral("Music on"));
+    musicOn->setCheckable(true);
+    musicOn->setChecked(true);
+    QAction *soundOn = AddItem(music, "Soundon1", QStringLiteral("Sound on"));
+    soundOn->setCheckable(true);
+    soundOn->setChecked(true);
+    connect(soundOn, &QAction::triggered, this, &TfrmMain::Soundon1Click);
+    music->addSeparator();
+    AddItem(music, "Nextsong1", QStringLiteral("Next song"));
+    AddItem(music, "Previoussong1", QStringLiteral("Previous song"));
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    connect(AddItem(help, "Help2", QStringLiteral("Help")), &QAction::triggered, this, &TfrmMain::Help2Click);
+    connect(AddItem(help, "About1", QStringLiteral("About")), &QAction::triggered, this, &TfrmMain::About1Click);
+}
+
+void TfrmMain::CreateStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    for (const char *text : {"Timer", "0", "Score", "0", "Status", ""}) {
+        auto *panel = new QLabel(QString::fromLatin1(text), bar);
+        panel->setMinimumWidth(50);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setContentsMargins(4, 0, 4, 0);
+        bar->addWidget(panel);
+        panels_ << panel;
+    }
+}
+
+QString TfrmMain::TimerText() const { return panels_[1]->text(); }
+
+void TfrmMain::Timer1Timer()
+{
+    TimerTick(state_);
+    panels_[1]->setText(state_.TimerText);
+}
+
+int32_t TfrmMain::StatusBarHeight() const { return statusBar()->isVisible() ? statusBar()->height() : 0; }
+
+std::unique_ptr<SettingsKey> TfrmMain::OpenSettings() const
+{
+    return settingsFile_.isEmpty() ? std::make_unique<SettingsKey>() : std::make_unique<SettingsKey>(settingsFile_);
+}
+
+bool TfrmMain::FormCreate(const QStringList &arguments)
+{
+    const QString commandLinePath = arguments.join(QLatin1Char(' '));
+    sourcePath_ = QDir::currentPath();
+
+    std::unique_ptr<SettingsKey> key = OpenSettings();
+    if (!key->IsOpen()) {
+        // A program installed for all users finds its data beside itself and registers it.
+        const QString installed =
+            QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/tablino"));
+        if (QFileInfo::exists(QDir(installed).filePath(kDefaultCardset))) {
+            key->WriteDefaultValue(QDir::cleanPath(installed));
+            key->Flush();
+        }
+    }
+    if (!key->IsOpen()) {
+        ShowMessage(this, QStringLiteral("Error reading source path. Please reinstall game"), QStringLiteral("Error"));
+        return false;
+    }
+
+    table_ = std::make_unique<TCardtable>();
+    rules_ = std::make_unique<GameRules>();
+    surface_->SetTable(table_.get());
+    surface_->SetRules(rules_.get());
+    TCardtable &table = *table_;
+
+    sourcePath_ = key->DefaultValue();
+    table.SourcePath = sourcePath_;
+    table.CardsetDir = key->ReadString(QStringLiteral("CardsetDir"));
+    if (table.CardsetDir.isEmpty())
+        table.CardsetDir = sourcePath_;
+    table.GamePlayed = key->ReadString(QStringLiteral("GamePlayed"));
+
+    QString cardset;
+    if (table.GamePlayed.isEmpty()) {
+        table.DragDrop = true;
+        table.Sound = true;
+        table.AmigaColors = false;
+        table.SelectColor = kDefaultSelect;
+        table.Level = QStringLiteral("C");
+        table.GamePlayed = QStringLiteral("KLONDIKE");
+        table.BackgroundColor = kDefaultBackground;
+        table.BackgroundPic.clear();
+        cardset = commandLinePath.isEmpty() ? QDir(sourcePath_).filePath(kDefaultCardset) : commandLinePath;
+    } else {
+        cardset = commandLinePath.isEmpty() ? key->ReadString(QStringLiteral("Cardset")) : commandLinePath;
+        table.Level = key->ReadString(QStringLiteral("Level"));
+        table.BackgroundPic = key->ReadString(QStringLiteral("Backgroundpic"));
+        table.BackgroundColor = static_cast<TColor>(key->ReadInteger(QStringLiteral("Backgroundcolor")));
+        table.SelectColor = static_cast<TColor>(key->ReadInteger(QStringLiteral("Selectcolor")));
+        table.Sound = key->ReadBool(QStringLiteral("Sound"));
+        table.DragDrop = key->ReadBool(QStringLiteral("dragndrop"));
+        table.AmigaColors = key->ReadBool(QStringLiteral("amigacolors"));
+        Item("Amigacolors1")->setChecked(table.AmigaColors);
+        Item("Draganddrop1")->setChecked(table.DragDrop);
+        Item("Soundon1")->setChecked(table.Sound);
+        Item("Musicon1")->setChecked(key->ReadBool(QStringLiteral("Music")));
+    }
+    if (!LoadCardset(table, nullptr, cardset))
+        surface_->MessageBox(QStringLiteral("The cardset %1 could not be loaded.").arg(QDir::toNativeSeparators(cardset)),
+                             QStringLiteral("Error"));
+
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    appDataPath_ = QDir(appData).filePath(QStringLiteral("DOVA Zizarevavez/Tablino"));
+    QDir().mkpath(appDataPath_);
+    table.FanPercent = 9;
+    table.GapPercent = 2;
+    key.reset();
+
+    if (!table.BackgroundPic.isEmpty())
+        LoadBackgroundPicture(table.BackgroundPic);
+    if (table.Level == QLatin1String("A"))
+        Item("Easy1")->setChecked(true);
+    else if (table.Level == QLatin1String("B"))
+        Item("Medium1")->setChecked(true);
+    else if (table.Level == QLatin1String("C"))
+        Item("Hard1")->setChecked(true);
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || screen->size().height() <= 1050) {
+        // The whole work area, also where no window manager maximizes windows.
+        if (screen != nullptr)
+            setGeometry(screen->availableGeometry());
+        setWindowState(Qt::WindowMaximized);
+    } else {
+        resize(1300, 1050);
+        move(screen->geometry().center() - rect().center());
+    }
+    state_.TimerText = QStringLiteral("0");
+    SyncMenu();
+    Restart1Click();
+    return true;
+}
+
+bool TfrmMain::LoadBackgroundPicture(const QString &path)
+{
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        // The game goes on with the plain colour.
+        surface_->MessageBox(QStringLiteral("The picture %1 could not be loaded: %2")
+                                 .arg(QDir::toNativeSeparators(path), reader.errorString()),
+                             QStringLiteral("Error"));
+        table_->BackgroundPic.clear();
+        imageTemp_ = QImage();
+        surface_->SetBackgroundPicture(imageTemp_);
+        return false;
+    }
+    imageTemp_ = picture.convertToFormat(QImage::Format_RGB32);
+    surface_->SetBackgroundPicture(imageTemp_);
+    return true;
+}
+
+void TfrmMain::SyncMenu()
+{
+    panels_[1]->setText(state_.TimerText);
+    Item("Level1")->setEnabled(state_.LevelEnabled);
+    Item("Selectgame1")->setEnabled(state_.SelectGameEnabled);
+    Item("SeedOn1")->setChecked(state_.SeedOn);
+    Item("Autofinish1")->setEnabled(table_ && table_->AutoFinishAvailable);
+}
+
+void TfrmMain::Restart1Click()
+{
+    if (!table_)
+        return;
+    Restart(*table_, state_, StatusBarHeight(), *surface_);
+    SyncMenu();
+}
+
+void TfrmMain::SwitchGame(const QString &key)
+{
+    if (!table_)
+        return;
+    tablino::SwitchGame(*table_, state_, key, StatusBarHeight(), *surface_);
+    SyncMenu();
+}
+
+void TfrmMain::SetLevel(const QString &level)
+{
+    table_->Level = level;
+    Restart1Click();
+}
+
+void TfrmMain::FormResize()
+{
+    if (!table_)
+        return;
+    LayoutTable(*table_, StatusBarHeight(), *surface_);
+    surface_->InvalidateAll();
+}
+
+void TfrmMain::Autofinish1Click()
+{
+    if (table_)
+        AutoFinish(*table_, *surface_);
+    SyncMenu();
+}
+
+void TfrmMain::Savesettings1Click()
+{
+    if (!table_)
+        return;
+    std::unique_ptr<SettingsKey> key = OpenSettings();
+    if (!key->IsOpen()) {
+        surface_->MessageBox(QStringLiteral("Error writing file"), QStringLiteral("Error"));
+        return;
+    }
+    const TCardtable &table = *table_;
+    key->WriteString(QStringLiteral("Level"), table.Level);
+    key->WriteString(QStringLiteral("GamePlayed"), table.GamePlayed);
+    key->WriteString(QStringLiteral("Cardset"), table.CardsetPath);
+    key->WriteString(QStringLiteral("BackgroundPic"), table.BackgroundPic);
+    key->WriteInteger(QStringLiteral("Backgroundcolor"), table.BackgroundColor);
+    key->WriteInteger(QStringLiteral("Selectcolor"), table.SelectColor);
+    key->WriteBool(QStringLiteral("Sound"), table.Sound);
+    key->WriteBool(QStringLiteral("Music"), Item("Musicon1")->isChecked());
+    key->WriteBool(QStringLiteral("Dragndrop"), Item("Draganddrop1")->isChecked());
+    key->WriteBool(QStringLiteral("Amigacolors"), Item("Amigacolors1")->isChecked());
+    if (!key->Flush())
+        surface_->MessageBox(QStringLiteral("Error writing file"), QStringLiteral("Error"));
+}
+
+void TfrmMain::Opencardset1Click()
+{
+    if (!table_)
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open cardset"), table_->CardsetDir,
+                                                      QStringLiteral("Cardsets (*.dvp *.dova *.zip)"));
+    if (path.isEmpty())
+        return;
+    if (!LoadCardset(*table_, nullptr, path)) {
+        surface_->MessageBox(QStringLiteral("The cardset %1 could not be loaded.").arg(QDir::toNativeSeparators(path)),
+                             QStringLiteral("Error"));
+        return;
+    }
+    LayoutTable(*table_, StatusBarHeight(), *surface_);
+    surface_->InvalidateAll();
+    for (int32_t r = 1; r <= table_->RowCount; ++r)
+        DrawRow(*table_, r, *surface_);
+}
+
+void TfrmMain::Background2Click()
+{
+    const QColor chosen = QColorDialog::getColor(ToQColor(table_->BackgroundColor), this);
+    if (!chosen.isValid())
+        return;
+    table_->BackgroundColor = FromPixel(chosen.rgb());
+    MakeEmptyImage(*table_);
+    MakeBlockedImage(*table_);
+    surface_->InvalidateAll();
+}
+
+void TfrmMain::Cardselect1Click()
+{
+    const QColor chosen = QColorDialog::getColor(ToQColor(table_->SelectColor), this);
+    if (!chosen.isValid())
+        return;
+    table_->SelectColor = FromPixel(chosen.rgb());
+    surface_->InvalidateAll();
+}
+
+void TfrmMain::Amigacolors1Click()
+{
+    table_->AmigaColors = Item("Amigacolors1")->isChecked();
+    MakeBlockedImage(*table_);
+    surface_->InvalidateAll();
+}
+
+void TfrmMain::Draganddrop1Click()
+{
+    Restart1Click();
+    table_->DragDrop = Item("Draganddrop1")->isChecked();
+}
+
+void TfrmMain::Load1Click()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Load background"), QString(), PictureFilter());
+    if (path.isEmpty())
+        return;
+    table_->BackgroundPic = path;
+    LoadBackgroundPicture(path);
+    surface_->InvalidateAll();
+}
+
+void TfrmMain::Clear1Click()
+{
+    table_->BackgroundPic.clear();
+    surface_->InvalidateAll();
+}
+
+void TfrmMain::Soundon1Click() { table_->Sound = Item("Soundon1")->isChecked(); }
+
+void TfrmMain::Help2Click()
+{
+    const QString page = QDir(sourcePath_).filePath(QStringLiteral("tablino.html"));
+    if (!QFileInfo::exists(page) || !QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        surface_->MessageBox(QStringLiteral("The help page %1 could not be shown.").arg(QDir::toNativeSeparators(page)),
+                             QStringLiteral("Error"));
+}
+
+void TfrmMain::About1Click()
+{
+    QMessageBox::about(this, QStringLiteral("About"),
+                       QStringLiteral("Tablino PC 6.1.0\nSolitaire card games played with picture cardsets."));
+}
+
+void TfrmMain::Exit1Click() { close(); }
+
+} // namespace tablino

@@ -1,0 +1,91 @@
+// The game program's main window: the menu, the status bar with the seconds counter, and the card
+// table filling the client area.
+#pragma once
+
+#include "Cardtable.h"
+#include "GameStart.h"
+#include "TableSurface.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMap>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+class QLabel;
+class QStatusBar;
+
+namespace tablino {
+
+class GameRules;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // `arguments`: the command line without the program name. `settingsFile`: an ini file standing in
+    // for the per-user store (tests); empty for the real store.
+    explicit TfrmMain(const QStringList &arguments, const QString &settingsFile = QString(),
+                      QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // False when start-up failed (no installation folder) and the program must end.
+    bool Started() const { return started_; }
+
+    TCardtable *Table() { return table_.get(); }
+    TableSurface *Surface() { return surface_; }
+    QAction *Item(const QString &objectName) const;
+    QString AppDataPath() const { return appDataPath_; }
+    QString SourcePath() const { return sourcePath_; }
+    QString TimerText() const;
+
+public slots:
+    void Restart1Click();
+    void Opencardset1Click();
+    void Savesettings1Click();
+    void Autofinish1Click();
+    void Background2Click();
+    void Cardselect1Click();
+    void Amigacolors1Click();
+    void Draganddrop1Click();
+    void Load1Click();
+    void Clear1Click();
+    void Soundon1Click();
+    void Help2Click();
+    void About1Click();
+    void Exit1Click();
+    void Timer1Timer();
+    void FormResize();
+    // One of the eleven games of the Game menu.
+    void SwitchGame(const QString &key);
+    void SetLevel(const QString &level);
+
+private:
+    bool FormCreate(const QStringList &arguments);
+    void CreateMenu();
+    QAction *AddItem(QMenu *menu, const char *name, const QString &caption);
+    void CreateStatusBar();
+    bool LoadBackgroundPicture(const QString &path);
+    // Shows what the game start keeps: the seconds counter and the menu items it enables.
+    void SyncMenu();
+    int32_t StatusBarHeight() const;
+    std::unique_ptr<class SettingsKey> OpenSettings() const;
+
+    QString settingsFile_;
+    std::unique_ptr<TCardtable> table_;
+    std::unique_ptr<GameRules> rules_;
+    TableSurface *surface_ = nullptr;
+    QMap<QString, QAction *> items_;
+    QActionGroup *levelGroup_ = nullptr;
+    QList<QLabel *> panels_;
+    QTimer *timer_ = nullptr;
+    GameStartState state_;
+    QImage imageTemp_;
+    QString sourcePath_;
+    QString appDataPath_;
+    bool started_ = false;
+};
+
+} // namespace tablino

@@ -1,0 +1,127 @@
+#include "TableSurface.h"
+
+#include "Rendering.h"
+#include "WavePlayer.h"
+
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tablino {
+
+namespace {
+
+MessageShower &Shower()
+{
+    static MessageShower shower;
+    return shower;
+}
+
+} // namespace
+
+void SetMessageShower(MessageShower shower) { Shower() = std::move(shower); }
+
+void ShowMessage(QWidget *parent, const QString &text, const QString &caption)
+{
+    if (Shower())
+        Shower()(parent, text, caption);
+    else
+        QMessageBox::information(parent, caption, text);
+}
+
+TableSurface::TableSurface(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CardTable"));
+    setAttribute(Qt::WA_OpaquePaintEvent); // every pixel comes from the back buffer
+    setMouseTracking(false);
+    buffer_ = QImage(QSize(1, 1), QImage::Format_RGB32);
+    buffer_.fill(Qt::black);
+}
+
+void TableSurface::Invalidate(const QRect &area, bool)
+{
+    // The paint handler's own fill or picture is the only background drawing, so erasing adds nothing.
+    const QRect visible = area.intersected(rect());
+    if (visible.isEmpty())
+        return;
+    pending_ += visible;
+    update(visible);
+}
+
+void TableSurface::InvalidateAll() { Invalidate(rect(), true); }
+
+void TableSurface::MessageBox(const QString &text, const QString &caption)
+{
+    ShowMessage(window(), text, caption);
+}
+
+bool TableSurface::PlayWave(const QString &path) { return PlayWaveFile(path); }
+
+void TableSurface::CapturePointer(bool capture)
+{
+    if (capture)
+        grabMouse();
+    else
+        releaseMouse();
+}
+
+void TableSurface::paintEvent(QPaintEvent *event)
+{
+    if (!pending_.isEmpty() && table_ != nullptr) {
+        QPainter painter(&buffer_);
+        painter.setClipRegion(pending_);
+        FormPaint(*table_, background_, buffer_.size(), painter);
+    }
+    pending_ = QRegion();
+    QPainter screen(this);
+    for (const QRect &r : event->region())
+        screen.drawImage(r.topLeft(), buffer_, r);
+}
+
+void TableSurface::resizeEvent(QResizeEvent *event)
+{
+    QImage resized(event->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    resized.fill(Qt::black);
+    buffer_ = resized;
+    InvalidateAll();
+    emit Resized();
+}
+
+namespace {
+
+MouseButton ButtonOf(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton ? MouseButton::Left
+         : button == Qt::RightButton ? MouseButton::Right
+                                     : MouseButton::Middle;
+}
+
+} // namespace
+
+void TableSurface::mousePressEvent(QMouseEvent *event)
+{
+    if (table_ == nullptr || rules_ == nullptr)
+        return;
+    const QPoint p = event->position().toPoint();
+    FormMouseDown(*table_, drag_, ButtonOf(event->button()), p.x(), p.y(), *rules_, *this);
+    emit PointerHandled();
+}
+
+void TableSurface::mouseMoveEvent(QMouseEvent *event)
+{
+    if (table_ == nullptr)
+        return;
+    const QPoint p = event->position().toPoint();
+    FormMouseMove(*table_, drag_, p.x(), p.y(), *this);
+}
+
+void TableSurface::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (table_ == nullptr || rules_ == nullptr)
+        return;
+    const QPoint p = event->position().toPoint();
+    FormMouseUp(*table_, drag_, p.x(), p.y(), *rules_, *this);
+    emit PointerHandled();
+}
+
+} // namespace tablino

@@ -1,0 +1,66 @@
+// The card table on the screen: the widget that fills the main window's client area. It keeps the
+// back buffer that immediate drawing paints into, repaints invalidated regions with FormPaint, and
+// hands the mouse to the engine.
+#pragma once
+
+#include "Cardtable.h"
+#include "PointerInput.h"
+#include "TableWindow.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include <functional>
+
+namespace tablino {
+
+// Where the program's message boxes go: a modal box by default; tests put a recorder here.
+using MessageShower = std::function<void(QWidget *parent, const QString &text, const QString &caption)>;
+void SetMessageShower(MessageShower shower);
+void ShowMessage(QWidget *parent, const QString &text, const QString &caption);
+
+class TableSurface : public QWidget, public TableWindow {
+    Q_OBJECT
+public:
+    explicit TableSurface(QWidget *parent = nullptr);
+
+    void SetTable(TCardtable *table) { table_ = table; }
+    void SetRules(TableRules *rules) { rules_ = rules; }
+    void SetBackgroundPicture(const QImage &picture) { background_ = picture; }
+
+    QSize ClientSize() const override { return size(); }
+    QImage &BackBuffer() override { return buffer_; }
+    void Show(const QRect &area) override { update(area); }
+    void Invalidate(const QRect &area, bool erase) override;
+    void InvalidateAll() override;
+    void MessageBox(const QString &text, const QString &caption) override;
+    bool PlayWave(const QString &path) override;
+    const QImage &BackgroundPicture() const override { return background_; }
+    void CapturePointer(bool capture) override;
+
+    const DragState &Drag() const { return drag_; }
+
+signals:
+    // After the client area has changed size and the back buffer with it.
+    void Resized();
+    // After a mouse event has been handled (the rules may have changed what the menu offers).
+    void PointerHandled();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    TCardtable *table_ = nullptr;
+    TableRules *rules_ = nullptr;
+    QImage buffer_;
+    QImage background_;
+    QRegion pending_;
+    DragState drag_;
+};
+
+} // namespace tablino

@@ -1,0 +1,210 @@
+// The main window on the offscreen platform: start-up with and without saved settings, the command
+// line, "Save settings" read back by a new window, the game menu's enabled items, a real drag.
+#include "CardsetWriters.h"
+#include "MainWindow.h"
+#include "Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tablino;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(folder_.isValid());
+        install_ = folder_.filePath("install");
+        QDir().mkpath(install_);
+        writers::writeFile(QDir(install_).filePath("olvacards1.dvp").toStdString(),
+                           writers::samplePcDvpBmp(88, 130, 24, 57));
+        settings_ = folder_.filePath("settings.ini");
+        SettingsKey key(settings_);
+        key.WriteDefaultValue(install_);
+        ASSERT_TRUE(key.Flush());
+        SetMessageShower([this](QWidget *, const QString &text, const QString &caption) {
+            messages_ << caption + ": " + text;
+        });
+    }
+    void TearDown() override { SetMessageShower(nullptr); }
+
+    std::unique_ptr<TfrmMain> Start(const QStringList &arguments = {})
+    {
+        auto window = std::make_unique<TfrmMain>(arguments, settings_);
+        window->resize(1000, 760);
+        return window;
+    }
+    // The raw text of the settings file, to see how names were spelt.
+    QString SettingsText() const
+    {
+        QFile file(settings_);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir folder_;
+    QString install_, settings_;
+    QStringList messages_;
+};
+
+TEST_F(MainWindowTest, TheFirstRunStartsKlondikeWithTheDefaults)
+{
+    auto window = Start();
+    ASSERT_TRUE(window->Started());
+    TCardtable &table = *window->Table();
+    EXPECT_EQ(window->windowTitle(), "Tablino PC");
+    EXPECT_EQ(table.GamePlayed, "KLONDIKE");
+    EXPECT_EQ(table.Level, "C");
+    EXPECT_TRUE(window->Item("Hard1")->isChecked());
+    EXPECT_TRUE(table.DragDrop && table.Sound && !table.AmigaColors);
+    EXPECT_EQ(table.BackgroundColor, 0x804010u);
+    EXPECT_EQ(table.SelectColor, 0xFFFFFFu);
+    EXPECT_EQ(table.CardsetPath, QDir(install_).filePath("olvacards1.dvp"));
+    EXPECT_EQ(table.CardsetDir, install_);
+    EXPECT_EQ(table.RowCount, 13) << "Klondike is dealt";
+    EXPECT_EQ(window->TimerText(), "0");
+    EXPECT_FALSE(window->Item("Autofinish1")->isEnabled());
+    EXPECT_TRUE(window->Item("Level1")->isEnabled());
+    EXPECT_FALSE(window->Item("Selectgame1")->isEnabled());
+    EXPECT_FALSE(window->Item("Highscorelist1")->isEnabled());
+    EXPECT_FALSE(window->Item("Score1")->isEnabled());
+    EXPECT_TRUE(QDir(window->AppDataPath()).exists());
+    EXPECT_TRUE(window->AppDataPath().endsWith("DOVA Zizarevavez/Tablino"));
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join("\n").toStdString();
+}
+
+TEST_F(MainWindowTest, WithoutAnInstallationFolderTheProgramEnds)
+{
+    QFile::remove(settings_);
+    auto window = Start();
+    EXPECT_FALSE(window->Started());
+    EXPECT_EQ(messages_, QStringList{"Error: Error reading source path. Please reinstall game"});
+}
+
+TEST_F(MainWindowTest, TheCommandLineNamesTheCardsetAndTheOtherSettingsStay)
+{
+    const QString spaced = folder_.filePath("My Cards");
+    QDir().mkpath(spaced);
+    writers::writeFile(QDir(spaced).filePath("set.dvp").toStdString(), writers::samplePc(true, 57));
+    {
+        SettingsKey key(settings_);
+        key.WriteString("GamePlayed", "KLONDIKE");
+        key.WriteString("Cardset", QDir(install_).filePath("olvacards1.dvp"));
+        key.WriteString("Level", "B");
+        key.WriteInteger("Backgroundcolor", 0x102030);
+        key.WriteInteger("Selectcolor", 0x00FF00);
+        key.WriteBool("Sound", false);
+        key.WriteBool("Dragndrop", false);
+        key.WriteBool("Amigacolors", true);
+        key.WriteBool("Music", false);
+        ASSERT_TRUE(key.Flush());
+    }
+    auto window = Start({folder_.filePath("My"), "Cards/set.dvp"});
+    ASSERT_TRUE(window->Started());
+    const TCardtable &table = *window->Table();
+    EXPECT_EQ(table.CardsetPath, folder_.filePath("My") + " Cards/set.dvp");
+    EXPECT_EQ(table.LoadInfo.Kind, DOVA_KIND_PC);
+    EXPECT_EQ(table.Level, "B");
+    EXPECT_TRUE(window->Item("Medium1")->isChecked());
+    EXPECT_EQ(table.BackgroundColor, 0x102030u);
+    EXPECT_EQ(table.SelectColor, 0x00FF00u);
+    EXPECT_FALSE(table.Sound);
+    EXPECT_FALSE(table.DragDrop);
+    EXPECT_TRUE(table.AmigaColors);
+    EXPECT_TRUE(window->Item("Amigacolors1")->isChecked());
+    EXPECT_FALSE(window->Item("Draganddrop1")->isChecked());
+    EXPECT_FALSE(window->Item("Soundon1")->isChecked());
+    EXPECT_FALSE(window->Item("Musicon1")->isChecked());
+}
+
+TEST_F(MainWindowTest, SavedSettingsComeBackInANewWindow)
+{
+    {
+        auto window = Start();
+        ASSERT_TRUE(window->Started());
+        window->Item("Easy1")->trigger();
+        window->Item("Amigacolors1")->trigger();
+        window->Item("Draganddrop1")->trigger();
+        window->Item("Soundon1")->trigger();
+        window->Item("Musicon1")->trigger();
+        window->Table()->BackgroundColor = 0x123456;
+        window->Table()->SelectColor = 0x0000FF;
+        window->Item("SPider1")->trigger();
+        window->Item("Savesettings1")->trigger();
+    }
+    const QString text = SettingsText();
+    for (const char *written : {"BackgroundPic", "Dragndrop", "Amigacolors", "Backgroundcolor", "GamePlayed"})
+        EXPECT_TRUE(text.contains(QLatin1String(written))) << written << " in\n" << text.toStdString();
+
+    auto window = Start();
+    ASSERT_TRUE(window->Started());
+    const TCardtable &table = *window->Table();
+    EXPECT_EQ(table.GamePlayed, "SPIDER");
+    EXPECT_EQ(table.Level, "A");
+    EXPECT_TRUE(window->Item("Easy1")->isChecked());
+    EXPECT_TRUE(table.AmigaColors);
+    EXPECT_FALSE(table.DragDrop);
+    EXPECT_FALSE(table.Sound);
+    EXPECT_FALSE(window->Item("Musicon1")->isChecked());
+    EXPECT_EQ(table.BackgroundColor, 0x123456u);
+    EXPECT_EQ(table.SelectColor, 0x0000FFu);
+    EXPECT_EQ(table.CardsetPath, QDir(install_).filePath("olvacards1.dvp"));
+}
+
+TEST_F(MainWindowTest, TheGameMenuSetsWhatEachGameOffers)
+{
+    auto window = Start();
+    ASSERT_TRUE(window->Started());
+    struct Case {
+        const char *item, *key;
+        bool level, seed;
+    } cases[] = {{"SPider1", "SPIDER", true, false}, {"Freecell1", "FREECEL", false, true},
+                 {"Golf1", "FREECEL", false, false}, // not written yet: nothing is dealt, the key stays
+                 {"Klondike1", "KLONDIKE", true, false}};
+    for (const Case &c : cases) {
+        QTest::qWait(1100); // let the seconds counter move
+        window->Item(c.item)->trigger();
+        EXPECT_EQ(window->Table()->GamePlayed, c.key);
+        EXPECT_EQ(window->Item("Level1")->isEnabled(), c.level) << c.item;
+        EXPECT_EQ(window->Item("Selectgame1")->isEnabled(), c.seed) << c.item;
+        EXPECT_FALSE(window->Item("Autofinish1")->isEnabled());
+        EXPECT_EQ(window->TimerText(), "0") << c.item;
+    }
+}
+
+TEST_F(MainWindowTest, ARealDragMovesAnAceToAFoundation)
+{
+    auto window = Start();
+    ASSERT_TRUE(window->Started());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    TCardtable &table = *window->Table();
+    ASSERT_EQ(table.RowCount, 13);
+    // An ace on top of the first column, face up.
+    TRow &column = table.Row(1);
+    table.AddCard(column, table.Deck[1], false);
+    window->Surface()->InvalidateAll();
+    QTest::qWait(20);
+
+    const QPoint from(column.X + table.CardWidth / 2, column.Y + (column.Count - 1) * column.DY + table.CardHeight / 2);
+    const TRow &foundation = table.Row(10);
+    const QPoint to(foundation.X + table.CardWidth / 2, foundation.Y + table.CardHeight / 2);
+    QWidget *surface = window->Surface();
+    QTest::mousePress(surface, Qt::LeftButton, {}, from);
+    QTest::mouseMove(surface, (from + to) / 2);
+    QTest::mouseMove(surface, to);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
+    ASSERT_EQ(foundation.Count, 1);
+    EXPECT_EQ(foundation.Cards[1].Rank, 1);
+    EXPECT_EQ(table.SourceRow, 0);
+}
+
+} // namespace
