@@ -1,12 +1,15 @@
 #include "MainWindow.h"
 
+#include "About.h"
 #include "Cardset.h"
 #include "GameRules.h"
 #include "GameStart.h"
 #include "GameTable.h"
 #include "Layout.h"
 #include "Rendering.h"
+#include "OpenCardset.h"
 #include "Rules.h"
+#include "SeedForm.h"
 #include "Settings.h"
 
 #include <QApplication>
@@ -18,8 +21,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -59,6 +62,7 @@ TfrmMain::TfrmMain(const QStringList &arguments, const QString &settingsFile, QW
         connect(surface_, &TableSurface::Resized, this, &TfrmMain::FormResize);
         connect(surface_, &TableSurface::PointerHandled, this, &TfrmMain::SyncMenu);
         timer_->start();
+        CreateDialogs();
     }
 }
 
@@ -135,8 +139,9 @@ void TfrmMain::CreateMenu()
     items_.insert(QStringLiteral("Selectgame1"), select->menuAction());
     QAction *seedOn = AddItem(select, "SeedOn1", QStringLiteral("On"));
     seedOn->setCheckable(true);
-    connect(seedOn, &QAction::toggled, this, [this](bool on) { state_.SeedOn = on; });
-    AddItem(select, "Selectgame2", QStringLiteral("Select game"));
+    connect(seedOn, &QAction::toggled, this, &TfrmMain::SeedOn1Click);
+    connect(AddItem(select, "Selectgame2", QStringLiteral("Select game")), &QAction::triggered, this,
+            &TfrmMain::Selectgame2Click);
     select->menuAction()->setEnabled(false);
     options->addSeparator();
 
@@ -204,6 +209,19 @@ void TfrmMain::CreateStatusBar()
         panels_ << panel;
     }
 }
+
+void TfrmMain::CreateDialogs()
+{
+    frmOpenCardset_ = new TfrmOpenCardset(settingsFile_, this);
+    frmOpenCardset_->SetTable(table_.get());
+    frmSetSeed_ = new TfrmSetSeed(this);
+    frmAbout_ = new TfrmAbout(this);
+    frmAbout_->SetSourcePath(sourcePath_);
+}
+
+void TfrmMain::SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
+
+int TfrmMain::RunDialog(QDialog &dialog) { return runDialog_ ? runDialog_(dialog) : dialog.exec(); }
 
 QString TfrmMain::TimerText() const { return panels_[1]->text(); }
 
@@ -405,12 +423,15 @@ void TfrmMain::Savesettings1Click()
 
 void TfrmMain::Opencardset1Click()
 {
-    if (!table_)
+    if (!table_ || frmOpenCardset_ == nullptr)
         return;
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open cardset"), table_->CardsetDir,
-                                                      QStringLiteral("Cardsets (*.dvp *.dova *.zip)"));
-    if (path.isEmpty())
+    if (QFileInfo(table_->CardsetDir).isDir()) {
+        frmOpenCardset_->SetDrive(table_->CardsetDir);
+        frmOpenCardset_->SetDirectory(table_->CardsetDir);
+    }
+    if (RunDialog(*frmOpenCardset_) != QDialog::Accepted)
         return;
+    const QString path = frmOpenCardset_->ChosenPath();
     if (!LoadCardset(*table_, nullptr, path)) {
         surface_->MessageBox(QStringLiteral("The cardset %1 could not be loaded.").arg(QDir::toNativeSeparators(path)),
                              QStringLiteral("Error"));
@@ -481,10 +502,25 @@ void TfrmMain::Help2Click()
                              QStringLiteral("Error"));
 }
 
+void TfrmMain::SeedOn1Click(bool checked) { state_.SeedOn = checked; }
+
+void TfrmMain::Selectgame2Click()
+{
+    if (frmSetSeed_ == nullptr)
+        return;
+    // The field shows the seed in force: a number typed and then cancelled is not kept.
+    frmSetSeed_->txtSeed->setText(state_.SeedText);
+    if (RunDialog(*frmSetSeed_) != QDialog::Accepted)
+        return;
+    Item("SeedOn1")->setChecked(true);
+    state_.SeedText = frmSetSeed_->txtSeed->text();
+    Restart1Click();
+}
+
 void TfrmMain::About1Click()
 {
-    QMessageBox::about(this, QStringLiteral("About"),
-                       QStringLiteral("Tablino PC 6.1.0\nSolitaire card games played with picture cardsets."));
+    if (frmAbout_ != nullptr)
+        RunDialog(*frmAbout_);
 }
 
 void TfrmMain::Exit1Click() { close(); }

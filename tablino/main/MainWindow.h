@@ -13,14 +13,23 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
+class QDialog;
 class QLabel;
 class QStatusBar;
 
 namespace tablino {
 
 class GameRules;
+class TfrmAbout;
+class TfrmOpenCardset;
+class TfrmSetSeed;
+
+// Runs a dialog modally and answers its result (QDialog::Accepted or Rejected). Tests answer the
+// dialog here instead of a user.
+using DialogRunner = std::function<int(QDialog &dialog)>;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -41,6 +50,13 @@ public:
     QString SourcePath() const { return sourcePath_; }
     QString TimerText() const;
 
+    // The dialogs, created hidden once the window has started.
+    TfrmOpenCardset *OpenCardsetDialog() const { return frmOpenCardset_; }
+    TfrmSetSeed *SeedDialog() const { return frmSetSeed_; }
+    TfrmAbout *AboutDialog() const { return frmAbout_; }
+    // Null restores the modal run.
+    void SetDialogRunner(DialogRunner runner);
+
 public slots:
     void Restart1Click();
     void Opencardset1Click();
@@ -53,6 +69,8 @@ public slots:
     void Load1Click();
     void Clear1Click();
     void Soundon1Click();
+    void SeedOn1Click(bool checked);
+    void Selectgame2Click();
     void Help2Click();
     void About1Click();
     void Exit1Click();
@@ -67,6 +85,8 @@ private:
     void CreateMenu();
     QAction *AddItem(QMenu *menu, const char *name, const QString &caption);
     void CreateStatusBar();
+    void CreateDialogs();
+    int RunDialog(QDialog &dialog);
     bool LoadBackgroundPicture(const QString &path);
     // Shows what the game start keeps: the seconds counter and the menu items it enables.
     void SyncMenu();
@@ -81,6 +101,10 @@ private:
     QActionGroup *levelGroup_ = nullptr;
     QList<QLabel *> panels_;
     QTimer *timer_ = nullptr;
+    TfrmOpenCardset *frmOpenCardset_ = nullptr;
+    TfrmSetSeed *frmSetSeed_ = nullptr;
+    TfrmAbout *frmAbout_ = nullptr;
+    DialogRunner runDialog_;
     GameStartState state_;
     QImage imageTemp_;
     QString sourcePath_;
