@@ -18,6 +18,9 @@ constexpr int32_t kMaxCardSide = 2048;
 
 QImage Cell(const QImage &sheet, int32_t column, int32_t row, int32_t w, int32_t h)
 {
+    const QRect area(column * w, row * h, w, h);
+    if (sheet.rect().contains(area))
+        return sheet.copy(area);
     // Whatever of a cell lies outside a short sheet comes out black.
     QImage cell(w, h, QImage::Format_RGB32);
     cell.fill(Qt::black);

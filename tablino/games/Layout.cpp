@@ -27,11 +27,6 @@ int32_t SmallestPercent(int32_t w, int32_t h)
     return p;
 }
 
-uint32_t Blend(uint32_t a, uint32_t b, uint32_t weightB) // weights out of 256
-{
-    return a * (256 - weightB) + b * weightB;
-}
-
 // Source position of each destination pixel in 16.16 fixed point, pixel centres onto pixel centres,
 // split into the left (or upper) source pixel, the next one and the weight of the next one.
 struct Tap {
@@ -101,24 +96,36 @@ QImage ResampleBilinear(const QImage &source, int32_t width, int32_t height)
     QImage out(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     if (in.isNull() || out.isNull())
         return out;
-    const std::vector<Tap> across = Taps(in.width(), out.width());
-    const std::vector<Tap> down = Taps(in.height(), out.height());
-    for (int32_t y = 0; y < out.height(); ++y) {
-        const Tap &ty = down[static_cast<size_t>(y)];
-        const auto *upper = reinterpret_cast<const QRgb *>(in.constScanLine(ty.first));
-        const auto *lower = reinterpret_cast<const QRgb *>(in.constScanLine(ty.second));
+    const int32_t inWidth = in.width(), outWidth = out.width(), outHeight = out.height();
+    const std::vector<Tap> across = Taps(inWidth, outWidth);
+    const std::vector<Tap> down = Taps(in.height(), outHeight);
+
+    // Each output row blends its two source rows down first, over whole rows (plain arrays, one a
+    // channel), then across. The sums in between are exact, so the result is the one blend of four
+    // pixels rounded once.
+    // Red and blue travel together in one 64-bit word, blue in bits 0 to 31 and red in bits 32 to 63,
+    // with room for the sums; green has a word of its own.
+    std::vector<uint64_t> redBlue(static_cast<size_t>(inWidth));
+    std::vector<uint32_t> green(static_cast<size_t>(inWidth));
+    auto spread = [](uint32_t p) { return uint64_t(p & 0xFF) | uint64_t(p & 0xFF0000) << 16; };
+    for (int32_t y = 0; y < outHeight; ++y) {
+        const Tap &t = down[static_cast<size_t>(y)];
+        const auto *upper = reinterpret_cast<const QRgb *>(in.constScanLine(t.first));
+        const auto *lower = reinterpret_cast<const QRgb *>(in.constScanLine(t.second));
+        const uint32_t wl = t.weight, wu = 256 - t.weight;
+        for (int32_t x = 0; x < inWidth; ++x) {
+            const uint32_t a = upper[x], b = lower[x];
+            redBlue[x] = spread(a) * wu + spread(b) * wl;
+            green[x] = (a >> 8 & 0xFF) * wu + (b >> 8 & 0xFF) * wl;
+        }
         auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int32_t x = 0; x < out.width(); ++x) {
-            const Tap &tx = across[static_cast<size_t>(x)];
-            uint32_t pixel = 0xFF000000u;
-            for (int shift = 0; shift <= 16; shift += 8) {
-                auto channel = [shift](QRgb p) { return (p >> shift) & 0xFFu; };
-                const uint32_t top = Blend(channel(upper[tx.first]), channel(upper[tx.second]), tx.weight);
-                const uint32_t bottom = Blend(channel(lower[tx.first]), channel(lower[tx.second]), tx.weight);
-                const uint32_t value = (Blend(top, bottom, ty.weight) + (1u << 15)) >> 16;
-                pixel |= std::min(value, 255u) << shift;
-            }
-            line[x] = pixel;
+        for (int32_t x = 0; x < outWidth; ++x) {
+            const Tap &h = across[static_cast<size_t>(x)];
+            const uint32_t wr = h.weight, wf = 256 - h.weight;
+            // Every exact sum stays below 255.5 × 65536, so each channel rounds to at most 255.
+            const uint64_t rb = (redBlue[h.first] * wf + redBlue[h.second] * wr + (uint64_t(1) << 15 | uint64_t(1) << 47)) >> 16;
+            const uint32_t g = (green[h.first] * wf + green[h.second] * wr + (1u << 15)) >> 16;
+            line[x] = 0xFF000000u | uint32_t(rb >> 32 & 0xFF) << 16 | g << 8 | uint32_t(rb & 0xFF);
         }
     }
     return out;
@@ -130,13 +137,15 @@ void RescaleCardImage(QImage &image, int32_t width, int32_t height)
         return;
     const QRgb corner = image.pixel(0, 0);
     image = ResampleBilinear(image, width, height);
-    for (int32_t x = 0; x < image.width(); ++x) {
-        image.setPixel(x, 0, corner);
-        image.setPixel(x, image.height() - 1, corner);
-    }
-    for (int32_t y = 0; y < image.height(); ++y) {
-        image.setPixel(0, y, corner);
-        image.setPixel(image.width() - 1, y, corner);
+    const int32_t w = image.width(), h = image.height();
+    auto *top = reinterpret_cast<QRgb *>(image.scanLine(0));
+    auto *bottom = reinterpret_cast<QRgb *>(image.scanLine(h - 1));
+    std::fill(top, top + w, corner);
+    std::fill(bottom, bottom + w, corner);
+    for (int32_t y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        line[0] = corner;
+        line[w - 1] = corner;
     }
 }
 

@@ -1,0 +1,169 @@
+// Fitting a dealt Klondike of big cards to a 1280 x 720 window (re-cut, rescale of 58 images and the
+// markers), beside Qt's smooth scaling of the same 58 images; and one step of a drag of ten cards at
+// 1920 x 1080 (the picture drawn, the strips invalidated, the clipped repaint).
+// Goals (medians): the re-layout takes at most 1.0 x Qt's smooth scaling; a drag step under 1 ms.
+#include "Cardset.h"
+#include "CardsetWriters.h"
+#include "GameRules.h"
+#include "Klondike.h"
+#include "Layout.h"
+#include "PointerInput.h"
+#include "Rendering.h"
+#include "TableWindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+using namespace tablino;
+
+namespace {
+
+struct BigCardset {
+    QTemporaryDir folder;
+    QString path;
+    BigCardset()
+    {
+        path = folder.filePath("big.dvp");
+        writers::writeFile(path.toStdString(), writers::samplePcDvpJpeg(176, 260, 90, 57));
+    }
+};
+
+BigCardset &Cards()
+{
+    static BigCardset cards;
+    return cards;
+}
+
+void BM_LayoutKlondike1280x720(benchmark::State &state)
+{
+    TCardtable table;
+    HeadlessWindow window(QSize(1280, 720));
+    if (!LoadCardset(table, nullptr, Cards().path))
+        std::abort();
+    DealKlondike(table);
+    for (auto _ : state) {
+        LayoutTable(table, 20, window);
+        benchmark::DoNotOptimize(table.DeckImages[1].constBits());
+    }
+    state.counters["card_width"] = table.CardWidth;
+}
+
+void BM_QtSmoothScale58Images(benchmark::State &state)
+{
+    TCardtable table;
+    HeadlessWindow window(QSize(1280, 720));
+    if (!LoadCardset(table, nullptr, Cards().path))
+        std::abort();
+    DealKlondike(table);
+    LayoutTable(table, 20, window);
+    const QSize size(table.CardWidth, table.CardHeight);
+    LoadCardset(table, nullptr, table.CardsetPath); // natural size again
+    std::vector<QImage> images;
+    for (int32_t n = 1; n <= 52; ++n)
+        images.push_back(table.DeckImages[n]);
+    for (int32_t k = 4; k <= 7; ++k)
+        images.push_back(table.FoundationImages[k]);
+    images.push_back(table.BackImage);
+    images.push_back(table.EmptyImageAmiga);
+    for (auto _ : state)
+        for (const QImage &image : images)
+            benchmark::DoNotOptimize(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).constBits());
+}
+
+void BM_DragStep10Cards(benchmark::State &state)
+{
+    TCardtable table;
+    HeadlessWindow window(QSize(1920, 1080));
+    window.SetTable(&table);
+    if (!LoadCardset(table, nullptr, Cards().path))
+        std::abort();
+    table.GamePlayed = QStringLiteral("BENCH"); // no rules: the drag is what is measured
+    table.DragDrop = true;
+    const int32_t r = table.NewRow();
+    TRow &row = table.Row(r);
+    row.X = 100, row.Y = 50, row.DY = 28;
+    for (int32_t n = 1; n <= 14; ++n)
+        table.AddCard(row, table.Deck[n], false);
+    struct AlwaysLift : TableRules {
+        int32_t SelectRule(TCardtable &, int32_t, TableWindow &) override { return 1; }
+        bool DropRule(TCardtable &, int32_t, TableWindow &) override { return false; }
+    } rules;
+    DragState drag;
+    window.InvalidateAll();
+    window.Paint();
+    const int32_t grabY = row.Y + 4 * row.DY + 5; // card 5: ten cards lifted
+    FormMouseDown(table, drag, MouseButton::Left, 150, grabY, rules, window);
+    int32_t x = 150, y = grabY, step = 0;
+    for (auto _ : state) {
+        // Round and round a square, 12 pixels a step, as a hand moves the pointer.
+        const int32_t phase = (step++ / 40) % 4;
+        x += phase == 0 ? 12 : phase == 2 ? -12 : 0;
+        y += phase == 1 ? 12 : phase == 3 ? -12 : 0;
+        FormMouseMove(table, drag, x, y, window);
+        window.Paint();
+        benchmark::DoNotOptimize(window.BackBuffer().constBits());
+    }
+}
+
+BENCHMARK(BM_LayoutKlondike1280x720)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_QtSmoothScale58Images)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_DragStep10Cards)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+
+// Keeps the median of each benchmark's repetitions to check the goals at the end.
+class GoalReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                times_[run.run_name.function_name].push_back(run.real_accumulated_time /
+                                                              static_cast<double>(run.iterations));
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Median(const std::string &name)
+    {
+        auto &t = times_[name];
+        if (t.empty())
+            return 0;
+        std::sort(t.begin(), t.end());
+        return t[t.size() / 2];
+    }
+    int CheckGoals()
+    {
+        int missed = 0;
+        const double layout = Median("BM_LayoutKlondike1280x720"), qt = Median("BM_QtSmoothScale58Images");
+        if (layout > 0 && qt > 0) {
+            std::printf("\nGoal: re-layout / Qt smooth scaling = %.3f (%.2f ms / %.2f ms, at most 1.0): %s\n",
+                        layout / qt, layout * 1e3, qt * 1e3, layout <= qt ? "met" : "MISSED");
+            missed += layout > qt;
+        }
+        const double dragStep = Median("BM_DragStep10Cards");
+        if (dragStep > 0) {
+            std::printf("Goal: drag step %.3f ms (under 1 ms): %s\n", dragStep * 1e3, dragStep < 1e-3 ? "met" : "MISSED");
+            missed += dragStep >= 1e-3;
+        }
+        return missed > 0 ? 1 : 0;
+    }
+
+private:
+    std::map<std::string, std::vector<double>> times_;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.CheckGoals();
+}
