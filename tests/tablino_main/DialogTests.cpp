@@ -358,21 +358,37 @@ TEST_F(DialogTest, SelectGameDealsTheNumberedFreecellGame)
     EXPECT_FALSE(window->Item("SeedOn1")->isChecked());
 
     int shown = 0;
+    QString number;
     window->SetDialogRunner([&](QDialog &dialog) {
         auto &seed = static_cast<TfrmSetSeed &>(dialog);
         ++shown;
-        seed.txtSeed->setText("1");
+        seed.txtSeed->setText(number);
         QTest::mouseClick(seed.btnOk, Qt::LeftButton);
         return seed.result();
     });
+    TCardtable &table = *window->Table();
+    const auto firstCards = [&table] {
+        std::vector<const QImage *> cards;
+        for (int row = 9; row <= 16; ++row)
+            cards.push_back(table.Row(row).Count > 0 ? table.Row(row).Cards[1].Image : nullptr);
+        return cards;
+    };
+    number = "17";
     window->Item("Selectgame2")->trigger();
-    EXPECT_EQ(shown, 1);
     EXPECT_TRUE(window->Item("SeedOn1")->isChecked());
-    ExpectSeedOneDeal(*window->Table());
+    const std::vector<const QImage *> deal17 = firstCards();
     window->Item("Selectgame2")->trigger();
-    ExpectSeedOneDeal(*window->Table());
+    EXPECT_EQ(firstCards(), deal17);
+    EXPECT_NE(table.Row(9).Cards[1].Image, &table.DeckImages[2]) << "seed 17 dealt seed 1's game";
+
+    number = "1";
+    window->Item("Selectgame2")->trigger();
+    EXPECT_EQ(shown, 3);
+    ExpectSeedOneDeal(table);
+    window->Item("Selectgame2")->trigger();
+    ExpectSeedOneDeal(table);
     window->Item("Restart1")->trigger();
-    ExpectSeedOneDeal(*window->Table());
+    ExpectSeedOneDeal(table);
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join("\n").toStdString();
 
     // "On" toggles the option alone.
