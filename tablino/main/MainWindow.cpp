@@ -10,6 +10,7 @@
 #include "OpenCardset.h"
 #include "Rules.h"
 #include "SeedForm.h"
+#include "HelpWindow.h"
 #include "Settings.h"
 
 #include <QApplication>
@@ -497,7 +498,9 @@ void TfrmMain::Soundon1Click() { table_->Sound = Item("Soundon1")->isChecked(); 
 void TfrmMain::Help2Click()
 {
     const QString page = QDir(sourcePath_).filePath(QStringLiteral("tablino.html"));
-    if (!QFileInfo::exists(page) || !QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+    if (help_ == nullptr)
+        help_ = new THelpWindow(this);
+    if (!help_->ShowPage(page))
         surface_->MessageBox(QStringLiteral("The help page %1 could not be shown.").arg(QDir::toNativeSeparators(page)),
                              QStringLiteral("Error"));
 }

@@ -46,6 +46,7 @@ public:
     TCardtable *Table() { return table_.get(); }
     TableSurface *Surface() { return surface_; }
     QAction *Item(const QString &objectName) const;
+    class THelpWindow *HelpWindow() const { return help_; }
     QString AppDataPath() const { return appDataPath_; }
     QString SourcePath() const { return sourcePath_; }
     QString TimerText() const;
@@ -106,6 +107,7 @@ private:
     TfrmAbout *frmAbout_ = nullptr;
     DialogRunner runDialog_;
     GameStartState state_;
+    class THelpWindow *help_ = nullptr;
     QImage imageTemp_;
     QString sourcePath_;
     QString appDataPath_;

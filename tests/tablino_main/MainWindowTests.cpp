@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: start-up with and without saved settings, the command
 // line, "Save settings" read back by a new window, the game menu's enabled items, a real drag.
 #include "CardsetWriters.h"
+#include "HelpWindow.h"
 #include "MainWindow.h"
 #include "Settings.h"
 
@@ -205,6 +206,30 @@ TEST_F(MainWindowTest, ARealDragMovesAnAceToAFoundation)
     ASSERT_EQ(foundation.Count, 1);
     EXPECT_EQ(foundation.Cards[1].Rank, 1);
     EXPECT_EQ(table.SourceRow, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, HelpShowsTheInstalledPageInItsOwnWindow)
+{
+    auto window = Start();
+    ASSERT_TRUE(window->Started());
+    window->Item("Help2")->trigger();
+    EXPECT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_.value(0).startsWith("Error: The help page")) << messages_.join("\n").toStdString();
+
+    const QString page = QDir(install_).filePath("tablino.html");
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><h1>Klondike</h1></body></html>");
+    file.close();
+    window->Item("Help2")->trigger();
+    ASSERT_NE(window->HelpWindow(), nullptr);
+    EXPECT_TRUE(window->HelpWindow()->isVisible());
+    EXPECT_EQ(window->HelpWindow()->Source(), page);
+    EXPECT_EQ(messages_.size(), 1);
 }
 
 } // namespace
