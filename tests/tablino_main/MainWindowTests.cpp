@@ -233,3 +233,39 @@ TEST_F(MainWindowTest, HelpShowsTheInstalledPageInItsOwnWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ABackgroundPictureThatCannotBeLoadedLeavesThePlainColour)
+{
+    {
+        SettingsKey key(settings_);
+        key.WriteString("GamePlayed", "KLONDIKE");
+        key.WriteString("Cardset", QDir(install_).filePath("olvacards1.dvp"));
+        key.WriteString("Level", "A");
+        key.WriteString("BackgroundPic", folder_.filePath("gone.jpg"));
+        key.WriteInteger("Backgroundcolor", 0x804010);
+        key.WriteBool("Dragndrop", true);
+        ASSERT_TRUE(key.Flush());
+    }
+    auto window = Start();
+    ASSERT_TRUE(window->Started());
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].startsWith("Error: The picture")) << messages_[0].toStdString();
+    EXPECT_TRUE(window->Table()->BackgroundPic.isEmpty());
+    EXPECT_EQ(window->Table()->RowCount, 13) << "the game is dealt all the same";
+
+    // A picture chosen later replaces the colour; "Clear" brings the colour back.
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(QColor(200, 10, 10));
+    const QString path = folder_.filePath("red.bmp");
+    ASSERT_TRUE(picture.save(path));
+    window->Table()->BackgroundPic = path;
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->Item("Clear1")->trigger();
+    QTest::qWait(50);
+    EXPECT_EQ(window->Surface()->BackBuffer().pixel(2, 2), QColor(0x10, 0x40, 0x80).rgb());
+}
+
+} // namespace
