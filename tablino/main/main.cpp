@@ -1,10 +1,57 @@
 // The game program: one main window whose card table fills it.
+//
+// With TABLINO_SCREENSHOT=FILE in the environment the program writes a picture of its window to FILE
+// as soon as the table has first been painted, reports how long that took, and ends: for screenshots
+// and for measuring the start-up.
 #include "MainWindow.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget *window, QWidget *surface, QString file, const QElapsedTimer &clock)
+        : window_(window), file_(std::move(file)), clock_(clock)
+    {
+        surface->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            const qint64 ms = clock_.elapsed();
+            QTimer::singleShot(0, this, [this, ms] {
+                const bool saved = window_->grab().save(file_);
+                std::fprintf(stderr, "tablino: first paint of the table after %lld ms, at %lld%s\n", static_cast<long long>(ms),
+                             static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
+                             saved ? "" : " (the picture could not be written)");
+                QCoreApplication::exit(saved ? 0 : 1);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *window_;
+    QString file_;
+    const QElapsedTimer &clock_;
+    bool done_ = false;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    QElapsedTimer clock;
+    clock.start();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("dova zizarevavez"));
     QCoreApplication::setApplicationName(QStringLiteral("tablino"));
@@ -15,6 +62,10 @@ int main(int argc, char **argv)
     tablino::TfrmMain window(arguments);
     if (!window.Started())
         return 1;
+    std::unique_ptr<FirstPaint> screenshot;
+    if (qEnvironmentVariableIsSet("TABLINO_SCREENSHOT"))
+        screenshot = std::make_unique<FirstPaint>(&window, window.Surface(),
+                                                  qEnvironmentVariable("TABLINO_SCREENSHOT"), clock);
     window.show();
     return app.exec();
 }

@@ -1,0 +1,51 @@
+// The yardstick of the game's start-up: an empty Qt main window, from launch to its first paint.
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+class Watch : public QObject {
+public:
+    explicit Watch(const QElapsedTimer &clock) : clock_(clock) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            const qint64 ms = clock_.elapsed();
+            QTimer::singleShot(0, [ms] {
+                std::fprintf(stderr, "empty window: first paint after %lld ms, at %lld\n", static_cast<long long>(ms),
+                             static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer &clock_;
+    bool done_ = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    QMainWindow window;
+    auto *central = new QWidget(&window);
+    window.setCentralWidget(central);
+    Watch watch(clock);
+    central->installEventFilter(&watch);
+    window.resize(1300, 1000);
+    window.show();
+    return app.exec();
+}
