@@ -62,8 +62,8 @@ PcRecord pcPalettisedRecord(const Picture &picture)
 
 Bytes writePc(const PcHeader &header, const std::vector<PcRecord> &records)
 {
-    Bytes out = {'P', 'C', 'D', 'O', 'V', 'A'};
-    out.resize(16, 0);
+    Bytes out(16, 0); // the magic, then bytes no reader looks at
+    std::copy_n("PCDOVA", 6, out.begin());
     appendU16le(out, header.cardWidth);
     appendU16le(out, header.cardHeight);
     out.push_back(header.bitsPerPixel);
@@ -173,8 +173,8 @@ Bytes writePcDvp(const PcDvpHeader &header, const std::vector<Bytes> &entries)
 
 Bytes writeWiz(const std::vector<Bytes> &streams)
 {
-    Bytes out = {'W', 'i', 'z'};
-    out.resize(kWizHeaderBytes, 0);
+    Bytes out(kWizHeaderBytes, 0);
+    std::copy_n("Wiz", 3, out.begin());
     for (const Bytes &stream : streams) {
         out.resize(out.size() + 14, 0);
         appendU32le(out, static_cast<uint32_t>(stream.size()));
