@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing need (as root, or through sudo).
 set -euo pipefail
 packages=(build-essential cmake pkg-config libjpeg62-turbo-dev libzip-dev zip unzip
-          qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev)
+          qt6-base-dev qt6-multimedia-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
