@@ -3,6 +3,7 @@
 #include "About.h"
 #include "CardsetWriters.h"
 #include "MainWindow.h"
+#include "ProgramFixture.h"
 #include "OpenCardset.h"
 #include "SeedForm.h"
 #include "Settings.h"
@@ -31,34 +32,15 @@ QStringList ExtractionFolders()
     return QDir(QDir::tempPath()).entryList({"tablino-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public programtest::ProgramTest {
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(folder_.isValid());
-        install_ = folder_.filePath("install");
+        ProgramTest::SetUp();
         cards_ = folder_.filePath("cards");
-        QDir().mkpath(install_);
         QDir().mkpath(cards_);
-        writers::writeFile(QDir(install_).filePath("olvacards1.dvp").toStdString(),
-                           writers::samplePcDvpBmp(88, 130, 24, 57));
-        settings_ = folder_.filePath("settings.ini");
-        SettingsKey key(settings_);
-        key.WriteDefaultValue(install_);
-        ASSERT_TRUE(key.Flush());
-        SetMessageShower([this](QWidget *, const QString &text, const QString &caption) {
-            messages_ << caption + ": " + text;
-        });
     }
-    void TearDown() override { SetMessageShower(nullptr); }
 
-    std::unique_ptr<TfrmMain> Start()
-    {
-        auto window = std::make_unique<TfrmMain>(QStringList{}, settings_);
-        window->resize(1000, 760);
-        return window;
-    }
     QString WriteCardset(const QString &name, const writers::Bytes &bytes) const
     {
         const QString path = QDir(cards_).filePath(name);
@@ -79,9 +61,7 @@ protected:
         return path;
     }
 
-    QTemporaryDir folder_;
-    QString install_, cards_, settings_;
-    QStringList messages_;
+    QString cards_;
 };
 
 template <typename T>

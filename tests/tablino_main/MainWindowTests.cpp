@@ -3,6 +3,7 @@
 #include "CardsetWriters.h"
 #include "HelpWindow.h"
 #include "MainWindow.h"
+#include "ProgramFixture.h"
 #include "Settings.h"
 
 #include <gtest/gtest.h>
@@ -18,42 +19,14 @@ using namespace tablino;
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public programtest::ProgramTest {
 protected:
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(folder_.isValid());
-        install_ = folder_.filePath("install");
-        QDir().mkpath(install_);
-        writers::writeFile(QDir(install_).filePath("olvacards1.dvp").toStdString(),
-                           writers::samplePcDvpBmp(88, 130, 24, 57));
-        settings_ = folder_.filePath("settings.ini");
-        SettingsKey key(settings_);
-        key.WriteDefaultValue(install_);
-        ASSERT_TRUE(key.Flush());
-        SetMessageShower([this](QWidget *, const QString &text, const QString &caption) {
-            messages_ << caption + ": " + text;
-        });
-    }
-    void TearDown() override { SetMessageShower(nullptr); }
-
-    std::unique_ptr<TfrmMain> Start(const QStringList &arguments = {})
-    {
-        auto window = std::make_unique<TfrmMain>(arguments, settings_);
-        window->resize(1000, 760);
-        return window;
-    }
     // The raw text of the settings file, to see how names were spelt.
     QString SettingsText() const
     {
         QFile file(settings_);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
-
-    QTemporaryDir folder_;
-    QString install_, settings_;
-    QStringList messages_;
 };
 
 TEST_F(MainWindowTest, TheFirstRunStartsKlondikeWithTheDefaults)
