@@ -16,14 +16,14 @@ const QColor kGold(0xD9, 0xA4, 0x1E);
 
 // A white card with a thin dark edge; outside its rounded corners the table colour, so that every
 // card has the same top-left corner pixels.
-QImage blankCard(const QColor &face = Qt::white)
+QImage blankCard()
 {
     QImage image(kCardWidth, kCardHeight, QImage::Format_RGB32);
     image.fill(kTable);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kEdge, 1.5));
-    p.setBrush(face);
+    p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(0.75, 0.75, kW - 1.5, kH - 1.5), kRadius, kRadius);
     return image;
 }
@@ -319,9 +319,12 @@ QImage backCard()
 
 QImage placeholderCard(Suit suit)
 {
-    QImage image = blankCard(QColor(0xF4, 0xF4, 0xF2));
+    // The grey stays clear of the corners, which must look like every other card's.
+    QImage image = blankCard();
     QPainter p(&image);
     setUp(p);
+    p.setBrush(QColor(0xF2, 0xF2, 0xF0));
+    p.drawRoundedRect(QRectF(8, 8, kW - 16, kH - 16), 6, 6);
     QColor ink = suitColour(suit);
     ink.setAlpha(150);
     p.setBrush(Qt::NoBrush);
