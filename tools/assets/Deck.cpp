@@ -84,7 +84,7 @@ void drawPip(QPainter &p, Suit suit, double x, double y, double height)
 // The classic layouts: three columns, pips on rows between the top and the bottom row (t = 0..1).
 void drawPips(QPainter &p, int rank, Suit suit)
 {
-    constexpr double left = 55, centre = kW / 2, right = kW - 55;
+    constexpr double left = 58, centre = kW / 2, right = kW - 58;
     constexpr double top = 48, bottom = kH - 48;
     struct Spot {
         double x, t;
@@ -111,7 +111,7 @@ void drawPips(QPainter &p, int rank, Suit suit)
     default: break;
     }
     for (const Spot &s : spots)
-        drawPip(p, suit, s.x, top + s.t * (bottom - top), 36);
+        drawPip(p, suit, s.x, top + s.t * (bottom - top), 34);
 }
 
 void drawAce(QPainter &p, Suit suit)
