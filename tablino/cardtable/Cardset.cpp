@@ -19,8 +19,15 @@ constexpr int32_t kMaxCardSide = 2048;
 QImage Cell(const QImage &sheet, int32_t column, int32_t row, int32_t w, int32_t h)
 {
     const QRect area(column * w, row * h, w, h);
-    if (sheet.rect().contains(area))
-        return sheet.copy(area);
+    if (sheet.rect().contains(area) && sheet.format() == QImage::Format_RGB32) {
+        // A read-only view of the cell that shares the sheet's pixels instead of copying them: the
+        // view keeps a reference to the sheet's data, so a later sheet never leaves it dangling, and
+        // any change to the view makes it a copy of its own.
+        auto *keeper = new QImage(sheet);
+        const uchar *pixels = keeper->constBits() + area.y() * keeper->bytesPerLine() + area.x() * 4;
+        return QImage(pixels, w, h, keeper->bytesPerLine(), QImage::Format_RGB32,
+                      [](void *info) { delete static_cast<QImage *>(info); }, keeper);
+    }
     // Whatever of a cell lies outside a short sheet comes out black.
     QImage cell(w, h, QImage::Format_RGB32);
     cell.fill(Qt::black);

@@ -90,6 +90,21 @@ TEST_F(CardsetLoading, TheSamePathAgainCutsFromTheKeptSheet)
     EXPECT_EQ(libraryCalls["DovaFree"], 1);
 }
 
+TEST_F(CardsetLoading, CutImagesNeverChangeTheSheetAndOutliveIt)
+{
+    const QString path = Write("cards.dvp", BmpCardset());
+    ASSERT_TRUE(LoadCardset(table_, nullptr, path));
+    const QImage sheetBefore = table_.Sheet.copy();
+    table_.DeckImages[6].setPixel(3, 3, qRgb(1, 2, 3)); // a change to a card is the card's own
+    EXPECT_EQ(table_.Sheet, sheetBefore);
+
+    QImage kept = table_.DeckImages[7];
+    ASSERT_TRUE(LoadCardset(table_, nullptr, Write("other.dova", writers::samplePc(false, 57))));
+    EXPECT_TRUE(SamePicture(kept, Entry(7))) << "still readable after the sheet it came from was replaced";
+    ASSERT_TRUE(LoadCardset(table_, nullptr, path));
+    EXPECT_TRUE(SamePicture(table_.DeckImages[6], Entry(6)));
+}
+
 TEST_F(CardsetLoading, CardsInRowsShowANewCardsetAtOnce)
 {
     ASSERT_TRUE(LoadCardset(table_, nullptr, Write("cards.dvp", BmpCardset())));
