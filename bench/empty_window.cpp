@@ -19,9 +19,10 @@ protected:
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
             const qint64 ms = clock_.elapsed();
-            QTimer::singleShot(0, [ms] {
+            const qint64 at = QDateTime::currentMSecsSinceEpoch();
+            QTimer::singleShot(0, [ms, at] {
                 std::fprintf(stderr, "empty window: first paint after %lld ms, at %lld\n", static_cast<long long>(ms),
-                             static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+                             static_cast<long long>(at));
                 QCoreApplication::exit(0);
             });
         }

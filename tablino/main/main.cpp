@@ -28,10 +28,11 @@ protected:
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
             const qint64 ms = clock_.elapsed();
-            QTimer::singleShot(0, this, [this, ms] {
+            const qint64 at = QDateTime::currentMSecsSinceEpoch();
+            QTimer::singleShot(0, this, [this, ms, at] {
                 const bool saved = window_->grab().save(file_);
-                std::fprintf(stderr, "tablino: first paint of the table after %lld ms, at %lld%s\n", static_cast<long long>(ms),
-                             static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
+                std::fprintf(stderr, "tablino: first paint of the table after %lld ms, at %lld%s\n",
+                             static_cast<long long>(ms), static_cast<long long>(at),
                              saved ? "" : " (the picture could not be written)");
                 QCoreApplication::exit(saved ? 0 : 1);
             });
