@@ -1,0 +1,242 @@
+#include "Symbols.h"
+
+#include <QPainter>
+#include <QTransform>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+
+namespace assets {
+namespace {
+
+QString rankText(int rank /*0 = ace .. 12 = king*/)
+{
+    switch (rank) {
+    case 0: return QStringLiteral("A");
+    case 10: return QStringLiteral("J");
+    case 11: return QStringLiteral("Q");
+    case 12: return QStringLiteral("K");
+    default: return QString::number(rank + 1);
+    }
+}
+
+// The white rim kept around the ink, so that a glyph stays readable on a dark or busy photo.
+double rimWidth(int cellWidth) { return cellWidth >= 20 ? 1.4 : 0.7; }
+
+// The rank's text with its capitals filling `box` from top to bottom. A descender (the J's hook,
+// the Q's tail) is pulled up into the box, and "10" is set with its digits close together so that
+// it stays as tall as the single letters in a narrow cell.
+QPainterPath rankInBox(const Fonts &fonts, int rank, const QRectF &box)
+{
+    QPainterPath path;
+    const QRectF wide(box.left() - 4 * box.height(), box.top(), box.width() + 8 * box.height(), box.height());
+    if (rank == 9) {
+        QPainterPath one = fittedText(fonts.sans, QStringLiteral("1"), wide);
+        QPainterPath zero = fittedText(fonts.sans, QStringLiteral("0"), wide);
+        const double gap = std::max(0.8, box.height() * 0.08);
+        const QRectF a = one.boundingRect(), b = zero.boundingRect();
+        const double left = box.center().x() - (a.width() + gap + b.width()) / 2;
+        path.addPath(one.translated(left - a.left(), 0));
+        path.addPath(zero.translated(left + a.width() + gap - b.left(), 0));
+    } else {
+        path = fittedText(fonts.sans, rankText(rank), wide);
+    }
+    const QRectF ink = path.boundingRect();
+    const double sy = ink.bottom() > box.bottom() ? box.height() / (ink.bottom() - box.top()) : 1.0;
+    const double sx = std::min(sy, box.width() / ink.width());
+    QTransform t;
+    t.translate(box.center().x(), box.top());
+    t.scale(sx, sy);
+    t.translate(-ink.center().x(), -box.top());
+    return t.map(path);
+}
+
+// One cell: the ink drawn smoothly on white, and everything farther than the rim from the ink made
+// transparent. The ink's soft edges thus blend into the white rim only, never into the
+// transparent colour, and the rim ends in a hard edge.
+QImage glyph(int width, int height, const QPainterPath &ink, const QColor &colour)
+{
+    QImage inked(width, height, QImage::Format_RGB32);
+    inked.fill(Qt::white);
+    QImage rim(width, height, QImage::Format_ARGB32);
+    rim.fill(Qt::transparent);
+    {
+        QPainter p(&inked);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPath(ink);
+    }
+    {
+        QPainter p(&rim);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 2 * rimWidth(width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::white);
+        p.drawPath(ink);
+    }
+    QImage cell(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const QRgb *from = reinterpret_cast<const QRgb *>(inked.constScanLine(y));
+        const QRgb *cover = reinterpret_cast<const QRgb *>(rim.constScanLine(y));
+        QRgb *to = reinterpret_cast<QRgb *>(cell.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            to[x] = qAlpha(cover[x]) >= 128 ? from[x] : kTransparent.rgb();
+    }
+    return cell;
+}
+
+// Rank index above a small suit, stacked and centred in the cell; whole-pixel heights keep the
+// letters' horizontal strokes sharp.
+QPainterPath indexPath(const Fonts &fonts, int rank, Suit suit, int width, int height)
+{
+    const double side = std::ceil(rimWidth(width)) + 0.5;
+    const int cap = static_cast<int>(height * 0.36);
+    const int gap = std::max(2, static_cast<int>(std::lround(height * 0.08)));
+    const int pip = static_cast<int>(height * 0.38);
+    const int top = (height - cap - gap - pip) / 2;
+    QPainterPath path = rankInBox(fonts, rank, QRectF(side, top, width - 2 * side, cap));
+    const QPainterPath suitShape = placed(suitPath(suit), QPointF(width / 2.0, top + cap + gap + pip / 2.0), pip);
+    path.addPath(suitShape);
+    return path;
+}
+
+QPainterPath rankPath(const Fonts &fonts, int rank, int width, int height)
+{
+    const double side = std::ceil(rimWidth(width)) + 0.5;
+    const int cap = static_cast<int>(std::lround(height * 0.66));
+    return rankInBox(fonts, rank, QRectF(side, (height - cap) / 2, width - 2 * side, cap));
+}
+
+QPainterPath suitAlone(Suit suit, int width, int height)
+{
+    const double size = std::min(width, height) - 2 * (std::ceil(rimWidth(width)) + 1);
+    return placed(suitPath(suit), QPointF(width / 2.0, height / 2.0), size);
+}
+
+} // namespace
+
+QImage symbolSheet(const SymbolSheet &sheet, const Fonts &fonts)
+{
+    const int columns = sheet.dual ? 14 : 13;
+    QImage image(columns * sheet.cellWidth, 4 * sheet.cellHeight, QImage::Format_RGB32);
+    image.fill(kTransparent);
+    QPainter p(&image);
+    for (int row = 0; row < 4; ++row) {
+        const Suit suit = static_cast<Suit>(row);
+        for (int column = 0; column < columns; ++column) {
+            QPainterPath ink;
+            if (!sheet.dual)
+                ink = indexPath(fonts, column, suit, sheet.cellWidth, sheet.cellHeight);
+            else if (column == 0)
+                ink = suitAlone(suit, sheet.cellWidth, sheet.cellHeight);
+            else
+                ink = rankPath(fonts, column - 1, sheet.cellWidth, sheet.cellHeight);
+            p.drawImage(column * sheet.cellWidth, row * sheet.cellHeight,
+                        glyph(sheet.cellWidth, sheet.cellHeight, ink, suitColour(suit)));
+        }
+    }
+    return image;
+}
+
+const std::vector<SymbolSheet> &symbolSheets()
+{
+    static const std::vector<SymbolSheet> sheets = {
+        {QStringLiteral("black-symbolsbig-176.bmp"), 176, 26, 46, false},
+        {QStringLiteral("black-symbolsbig-88.bmp"), 88, 13, 23, false},
+        {QStringLiteral("black-symbolscorner-176.bmp"), 176, 34, 34, true},
+        {QStringLiteral("black-symbolscorner-88.bmp"), 88, 17, 17, true},
+    };
+    return sheets;
+}
+
+const std::vector<SymbolSet> &symbolSets()
+{
+    const std::vector<SymbolSheet> &s = symbolSheets();
+    // Glyphs keep a few pixels clear of the frame; the bottom-right ones end as far from the
+    // card's bottom-right corner as the top-left ones start from its top-left corner. The big
+    // index reads rank above suit in both corners.
+    static const std::vector<SymbolSet> sets = {
+        {QStringLiteral("Corners"), 176, &s[0], {5, -1, 145, -1}, {5, -1, 209, -1}},
+        {QStringLiteral("All four corners"), 176, &s[0], {5, 145, 145, 5}, {5, 5, 209, 209}},
+        {QStringLiteral("Big corner index"), 176, &s[2], {5, 5, 137, 137}, {41, 5, 221, 185}},
+        {QStringLiteral("Corners"), 88, &s[1], {3, -1, 72, -1}, {3, -1, 104, -1}},
+        {QStringLiteral("All four corners"), 88, &s[1], {3, 72, 72, 3}, {3, 3, 104, 104}},
+        {QStringLiteral("Big corner index"), 88, &s[3], {3, 3, 68, 68}, {21, 3, 110, 92}},
+    };
+    return sets;
+}
+
+QByteArray editorIni()
+{
+    QString text;
+    QTextStream out(&text);
+    out << "; Symbol sets of the card editor: \"Menu-<card width>\" lists the sets offered for that card\n"
+           "; size, and section \"<entry>-<card width>\" describes each one. Offsets place a glyph's\n"
+           "; top-left corner on the card, counted from its top-left pixel (the frame included);\n"
+           "; -1 leaves a position unused.\n";
+    for (const int width : {176, 88}) {
+        out << "\n[Menu-" << width << "]\n";
+        int k = 0;
+        for (const SymbolSet &set : symbolSets())
+            if (set.cardWidth == width)
+                out << ++k << '=' << set.name << '\n';
+    }
+    for (const int width : {176, 88}) {
+        int k = 0;
+        for (const SymbolSet &set : symbolSets()) {
+            if (set.cardWidth != width)
+                continue;
+            const SymbolSheet &sheet = *set.sheet;
+            out << "\n[" << ++k << '-' << width << "]\n";
+            out << "SymbolWidth=" << sheet.cellWidth << '\n' << "Symbolheight=" << sheet.cellHeight << '\n';
+            out << "DualSymbol=" << (sheet.dual ? 1 : 0) << '\n';
+            for (int p = 0; p < 4; ++p)
+                out << "XOffset" << p + 1 << '=' << set.x[p] << '\n' << "YOffset" << p + 1 << '=' << set.y[p] << '\n';
+            if (sheet.file != QStringLiteral("black-symbolsbig-%1.bmp").arg(width))
+                out << "SymbolFile=" << sheet.file << '\n';
+        }
+    }
+    out.flush();
+    return text.toUtf8();
+}
+
+} // namespace assets
+
+namespace assets {
+
+QImage stampedCard(const QImage &picture, const SymbolSet &set, const QImage &sheet, int rank, Suit suit)
+{
+    const int width = set.cardWidth, height = width == 176 ? 260 : 130;
+    QImage card(width, height, QImage::Format_RGB32);
+    card.fill(Qt::black);
+    {
+        QPainter p(&card);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(1, 1, width - 2, height - 2), picture);
+    }
+    const int w = set.sheet->cellWidth, h = set.sheet->cellHeight, row = static_cast<int>(suit);
+    auto stamp = [&](int position, int column) {
+        const int x0 = set.x[position], y0 = set.y[position];
+        if (x0 < 0 || y0 < 0)
+            return;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb pixel = sheet.pixel(column * w + x, row * h + y);
+                if ((pixel & 0xFFFFFF) != (kTransparent.rgb() & 0xFFFFFF) && x0 + x < width && y0 + y < height)
+                    card.setPixel(x0 + x, y0 + y, pixel);
+            }
+    };
+    if (set.sheet->dual) {
+        stamp(0, 0);
+        stamp(2, 0);
+        stamp(1, rank + 1);
+        stamp(3, rank + 1);
+    } else {
+        for (const int position : {0, 2, 1, 3})
+            stamp(position, rank);
+    }
+    return card;
+}
+
+} // namespace assets
