@@ -1,5 +1,6 @@
 #include "Symbols.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTransform>
 #include <QTextStream>
@@ -22,7 +23,7 @@ QString rankText(int rank /*0 = ace .. 12 = king*/)
 }
 
 // The white rim kept around the ink, so that a glyph stays readable on a dark or busy photo.
-double rimWidth(int cellWidth) { return cellWidth >= 20 ? 1.4 : 0.7; }
+double rimWidth(int cellWidth) { return cellWidth >= 20 ? 1.5 : 1.0; }
 
 // The rank's text with its capitals filling `box` from top to bottom. A descender (the J's hook,
 // the Q's tail) is pulled up into the box, and "10" is set with its digits close together so that
@@ -52,60 +53,108 @@ QPainterPath rankInBox(const Fonts &fonts, int rank, const QRectF &box)
     return t.map(path);
 }
 
-// One cell: the ink drawn smoothly on white, and everything farther than the rim from the ink made
-// transparent. The ink's soft edges thus blend into the white rim only, never into the
+// One cell: `draw` paints the ink smoothly on white, and everything farther than the rim from the
+// ink is made transparent. The ink's soft edges thus blend into the white rim only, never into the
 // transparent colour, and the rim ends in a hard edge.
-QImage glyph(int width, int height, const QPainterPath &ink, const QColor &colour)
+template <typename Draw> QImage glyph(int width, int height, const QColor &colour, Draw draw)
 {
     QImage inked(width, height, QImage::Format_RGB32);
     inked.fill(Qt::white);
-    QImage rim(width, height, QImage::Format_ARGB32);
-    rim.fill(Qt::transparent);
-    {
-        QPainter p(&inked);
+    QImage cover(width, height, QImage::Format_ARGB32);
+    cover.fill(Qt::transparent);
+    for (QImage *image : {&inked, &cover}) {
+        QPainter p(image);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(colour);
         p.setBrush(colour);
-        p.drawPath(ink);
+        draw(p);
     }
-    {
-        QPainter p(&rim);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::white, 2 * rimWidth(width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::white);
-        p.drawPath(ink);
-    }
+    // The rim: every pixel within its width of a pixel that is at least a quarter ink.
+    const double rim = rimWidth(width);
+    const int reach = static_cast<int>(rim);
     QImage cell(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const QRgb *from = reinterpret_cast<const QRgb *>(inked.constScanLine(y));
-        const QRgb *cover = reinterpret_cast<const QRgb *>(rim.constScanLine(y));
-        QRgb *to = reinterpret_cast<QRgb *>(cell.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            to[x] = qAlpha(cover[x]) >= 128 ? from[x] : kTransparent.rgb();
-    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool kept = qAlpha(cover.pixel(x, y)) > 0;
+            for (int dy = -reach; dy <= reach && !kept; ++dy)
+                for (int dx = -reach; dx <= reach && !kept; ++dx) {
+                    const int u = x + dx, v = y + dy;
+                    kept = dx * dx + dy * dy <= rim * rim && u >= 0 && v >= 0 && u < width && v < height &&
+                           qAlpha(cover.pixel(u, v)) >= 64;
+                }
+            cell.setPixel(x, y, kept ? inked.pixel(x, y) : kTransparent.rgb());
+        }
     return cell;
+}
+
+// In small cells the rank is set from the hinted font, whose strokes sit on whole pixels: the
+// largest size whose ink fits `box`, its ink's top on the box's top, centred across it. (The "10",
+// too wide, and the J, whose hook hangs below the line, are better drawn as outlines narrowed or
+// raised into the box.)
+void drawSmallRank(QPainter &p, const Fonts &fonts, int rank, const QRect &box)
+{
+    const QStringList parts{rankText(rank)};
+    for (int size = 3 * box.height(); size > 4; --size) {
+        QFont font(fonts.sans);
+        font.setBold(true);
+        font.setPixelSize(size);
+        font.setHintingPreference(QFont::PreferFullHinting);
+        const QFontMetrics metrics(font);
+        QList<QRect> inks;
+        int width = -1, top = 0, bottom = 0;
+        for (const QString &part : parts) {
+            const QRect ink = metrics.tightBoundingRect(part);
+            inks.push_back(ink);
+            width += ink.width() + 1;
+            top = std::min(top, ink.top());
+            bottom = std::max(bottom, ink.bottom());
+        }
+        if (bottom - top + 1 > box.height() || width > box.width())
+            continue;
+        p.setFont(font);
+        int x = box.left() + (box.width() - width) / 2;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            p.drawText(x - inks[i].left(), box.top() - top, parts[i]);
+            x += inks[i].width() + 1;
+        }
+        return;
+    }
 }
 
 // Rank index above a small suit, stacked and centred in the cell; whole-pixel heights keep the
 // letters' horizontal strokes sharp.
-QPainterPath indexPath(const Fonts &fonts, int rank, Suit suit, int width, int height)
+struct IndexLayout {
+    int top, cap, gap, pip;
+};
+IndexLayout indexLayout(int height)
 {
-    const double side = std::ceil(rimWidth(width)) + 0.5;
     const int cap = static_cast<int>(height * 0.36);
     const int gap = std::max(2, static_cast<int>(std::lround(height * 0.08)));
     const int pip = static_cast<int>(height * 0.38);
-    const int top = (height - cap - gap - pip) / 2;
-    QPainterPath path = rankInBox(fonts, rank, QRectF(side, top, width - 2 * side, cap));
-    const QPainterPath suitShape = placed(suitPath(suit), QPointF(width / 2.0, top + cap + gap + pip / 2.0), pip);
-    path.addPath(suitShape);
-    return path;
+    return {(height - cap - gap - pip) / 2, cap, gap, pip};
 }
 
-QPainterPath rankPath(const Fonts &fonts, int rank, int width, int height)
+double sideMargin(int width) { return std::ceil(rimWidth(width)) + 1; }
+
+QRectF indexRankBox(int width, int height)
 {
-    const double side = std::ceil(rimWidth(width)) + 0.5;
+    const IndexLayout l = indexLayout(height);
+    const double side = sideMargin(width);
+    return {side, double(l.top), width - 2 * side, double(l.cap)};
+}
+
+QPainterPath indexSuit(Suit suit, int width, int height)
+{
+    const IndexLayout l = indexLayout(height);
+    return placed(suitPath(suit), QPointF(width / 2.0, l.top + l.cap + l.gap + l.pip / 2.0), l.pip);
+}
+
+QRectF rankBox(int width, int height)
+{
     const int cap = static_cast<int>(std::lround(height * 0.66));
-    return rankInBox(fonts, rank, QRectF(side, (height - cap) / 2, width - 2 * side, cap));
+    const double side = sideMargin(width);
+    return {side, double((height - cap) / 2), width - 2 * side, double(cap)};
 }
 
 QPainterPath suitAlone(Suit suit, int width, int height)
@@ -119,21 +168,32 @@ QPainterPath suitAlone(Suit suit, int width, int height)
 QImage symbolSheet(const SymbolSheet &sheet, const Fonts &fonts)
 {
     const int columns = sheet.dual ? 14 : 13;
-    QImage image(columns * sheet.cellWidth, 4 * sheet.cellHeight, QImage::Format_RGB32);
+    const int w = sheet.cellWidth, h = sheet.cellHeight;
+    const bool small = w < 20;
+    QImage image(columns * w, 4 * h, QImage::Format_RGB32);
     image.fill(kTransparent);
     QPainter p(&image);
     for (int row = 0; row < 4; ++row) {
         const Suit suit = static_cast<Suit>(row);
         for (int column = 0; column < columns; ++column) {
-            QPainterPath ink;
-            if (!sheet.dual)
-                ink = indexPath(fonts, column, suit, sheet.cellWidth, sheet.cellHeight);
-            else if (column == 0)
-                ink = suitAlone(suit, sheet.cellWidth, sheet.cellHeight);
-            else
-                ink = rankPath(fonts, column - 1, sheet.cellWidth, sheet.cellHeight);
-            p.drawImage(column * sheet.cellWidth, row * sheet.cellHeight,
-                        glyph(sheet.cellWidth, sheet.cellHeight, ink, suitColour(suit)));
+            const QImage cell = glyph(w, h, suitColour(suit), [&](QPainter &q) {
+                q.setPen(Qt::NoPen);
+                if (sheet.dual && column == 0) {
+                    q.drawPath(suitAlone(suit, w, h));
+                    return;
+                }
+                const int rank = sheet.dual ? column - 1 : column;
+                const QRectF box = sheet.dual ? rankBox(w, h) : indexRankBox(w, h);
+                if (!sheet.dual)
+                    q.drawPath(indexSuit(suit, w, h));
+                if (small && rank != 9 && rank != 10) {
+                    q.setPen(suitColour(suit));
+                    drawSmallRank(q, fonts, rank, box.toRect());
+                } else {
+                    q.drawPath(rankInBox(fonts, rank, box));
+                }
+            });
+            p.drawImage(column * w, row * h, cell);
         }
     }
     return image;
@@ -171,12 +231,8 @@ QByteArray editorIni()
 {
     QString text;
     QTextStream out(&text);
-    out << "; Symbol sets of the card editor: \"Menu-<card width>\" lists the sets offered for that card\n"
-           "; size, and section \"<entry>-<card width>\" describes each one. Offsets place a glyph's\n"
-           "; top-left corner on the card, counted from its top-left pixel (the frame included);\n"
-           "; -1 leaves a position unused.\n";
     for (const int width : {176, 88}) {
-        out << "\n[Menu-" << width << "]\n";
+        out << (width == 176 ? "" : "\n") << "[Menu-" << width << "]\n";
         int k = 0;
         for (const SymbolSet &set : symbolSets())
             if (set.cardWidth == width)
