@@ -62,16 +62,22 @@ TEST_F(Installation, HoldsEveryFileTheProgramsLookFor)
                              "share/tablino/olvacards1.dvp", "share/tablino/tablino_1.wav",
                              "share/tablino/tablino_2.wav", "share/tablino/einde.jpg", "share/tablino/tablino.html",
                              "share/applications/tablino.desktop", "share/mime/packages/tablino-cardset.xml",
-                             "share/icons/hicolor/64x64/apps/tablino.png"})
+                             "share/icons/hicolor/64x64/apps/tablino.png", "share/deckwerk/deckwerk.ini",
+                             "share/deckwerk/deckwerk.html", "share/deckwerk/symbols/black-symbolsbig-176.bmp",
+                             "share/deckwerk/symbols/black-symbolsbig-88.bmp"})
         EXPECT_TRUE(QFileInfo(Installed(file)).isFile()) << file;
 }
 
 TEST_F(Installation, RegistersItsFolderInTheUsersSettings)
 {
     ASSERT_TRUE(installed_) << output_->toStdString();
-    QSettings settings(home_->filePath(".config/dova zizarevavez/tablino.conf"), QSettings::IniFormat);
-    EXPECT_EQ(QDir(settings.value("Default").toString()).canonicalPath(),
-              QDir(Installed("share/tablino")).canonicalPath());
+    for (const char *program : {"tablino", "deckwerk"}) {
+        QSettings settings(home_->filePath(QStringLiteral(".config/dova zizarevavez/%1.conf").arg(program)),
+                           QSettings::IniFormat);
+        EXPECT_EQ(QDir(settings.value("Default").toString()).canonicalPath(),
+                  QDir(Installed(QStringLiteral("share/%1").arg(program))).canonicalPath())
+            << program;
+    }
 }
 
 TEST_F(Installation, TheInstalledGameDealsAndPaintsCards)
