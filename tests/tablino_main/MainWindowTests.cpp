@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -239,6 +241,33 @@ TEST_F(MainWindowTest, ABackgroundPictureThatCannotBeLoadedLeavesThePlainColour)
     window->Item("Clear1")->trigger();
     QTest::qWait(50);
     EXPECT_EQ(window->Surface()->BackBuffer().pixel(2, 2), QColor(0x10, 0x40, 0x80).rgb());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, WithoutSettingsTheProgramFindsItsInstallationBesideItself)
+{
+    // An installation for all users: the data lies in ../share/tablino beside the program.
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/tablino");
+    const bool existed = QDir(beside).exists();
+    ASSERT_TRUE(QDir().mkpath(beside));
+    const QString cardset = QDir(beside).filePath("olvacards1.dvp");
+    ASSERT_FALSE(QFile::exists(cardset)) << "the test would disturb a real installation";
+    writers::writeFile(cardset.toStdString(), writers::samplePcDvpBmp(88, 130, 24, 57));
+    QFile::remove(settings_);
+
+    auto window = Start();
+    EXPECT_TRUE(window->Started());
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join("\n").toStdString();
+    EXPECT_EQ(QDir(SettingsKey(settings_).DefaultValue()).canonicalPath(), QDir(beside).canonicalPath());
+    EXPECT_EQ(QDir(window->Table()->CardsetPath).canonicalPath(), QFileInfo(cardset).canonicalFilePath());
+
+    window.reset();
+    QFile::remove(cardset);
+    if (!existed)
+        QDir().rmpath(beside);
 }
 
 } // namespace
