@@ -2,37 +2,18 @@
 // the ready symbol sets, their sheets in symbols/, and the pictures of the help page
 // (deckwerk-symbols.png, deckwerk-card.png). The help page itself is copied by the build.
 #include "CardsetFile.h"
+#include "Generator.h"
 #include "Symbols.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QSaveFile>
 
 #include <cstdio>
 
 namespace {
-
-bool save(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && !bytes.isEmpty() && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    std::fprintf(stderr, "make_editor_assets: cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
-    return false;
-}
-
-QByteArray pngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // A stand-in for a user's photo: an evening sky over two hills and a lake.
 QImage samplePhoto()
@@ -78,39 +59,29 @@ QImage samplePhoto()
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_editor_assets FOLDER\n");
-        return 2;
-    }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(folder.filePath(QStringLiteral("symbols")))) {
-        std::fprintf(stderr, "make_editor_assets: cannot make %s/symbols\n", argv[1]);
-        return 1;
-    }
-    assets::Fonts fonts;
-    QString error;
-    if (!assets::loadFonts(fonts, error)) {
-        std::fprintf(stderr, "make_editor_assets: %s\n", qPrintable(error));
-        return 1;
-    }
+    int exitCode = 0;
+    const auto generator = assets::startGenerator(argc, argv, "make_editor_assets", QStringLiteral("symbols"), exitCode);
+    if (!generator)
+        return exitCode;
+    const assets::Fonts &fonts = generator->fonts;
 
-    bool ok = save(folder.filePath(QStringLiteral("deckwerk.ini")), assets::editorIni());
+    bool ok = save(*generator, QStringLiteral("deckwerk.ini"), assets::editorIni());
     QImage mainSheet;
     for (const assets::SymbolSheet &sheet : assets::symbolSheets()) {
         const QImage image = assets::symbolSheet(sheet, fonts);
         if (sheet.file == QStringLiteral("black-symbolsbig-176.bmp"))
             mainSheet = image;
-        ok = save(folder.filePath(QStringLiteral("symbols/") + sheet.file), cardsetfile::encodeBmp24(image)) && ok;
+        ok = save(*generator, QStringLiteral("symbols/") + sheet.file, cardsetfile::encodeBmp24(image)) && ok;
     }
 
     // The help page shows the default sheet at twice its size, and a card that the set "Corners"
     // marked as the queen of hearts.
-    ok = save(folder.filePath(QStringLiteral("deckwerk-symbols.png")),
-              pngBytes(mainSheet.scaled(mainSheet.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation))) &&
+    ok = save(*generator, QStringLiteral("deckwerk-symbols.png"),
+              assets::pngBytes(mainSheet.scaled(mainSheet.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation))) &&
          ok;
     const assets::SymbolSet &corners = assets::symbolSets().front();
-    ok = save(folder.filePath(QStringLiteral("deckwerk-card.png")),
-              pngBytes(assets::stampedCard(samplePhoto(), corners, mainSheet, 11, assets::Suit::Hearts))) &&
+    ok = save(*generator, QStringLiteral("deckwerk-card.png"),
+              assets::pngBytes(assets::stampedCard(samplePhoto(), corners, mainSheet, 11, assets::Suit::Hearts))) &&
          ok;
     return ok ? 0 : 1;
 }
