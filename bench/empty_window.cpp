@@ -18,9 +18,10 @@ protected:
     {
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
-            const qint64 ms = clock_.elapsed();
-            const qint64 at = QDateTime::currentMSecsSinceEpoch();
-            QTimer::singleShot(0, [ms, at] {
+            // Timed once the paint has been handled, as the game times its first paint.
+            QTimer::singleShot(0, [this] {
+                const qint64 ms = clock_.elapsed();
+                const qint64 at = QDateTime::currentMSecsSinceEpoch();
                 std::fprintf(stderr, "empty window: first paint after %lld ms, at %lld\n", static_cast<long long>(ms),
                              static_cast<long long>(at));
                 QCoreApplication::exit(0);

@@ -1,5 +1,5 @@
-// Fitting a dealt Klondike of big cards to a 1280 x 720 window (re-cut, rescale of 58 images and the
-// markers), beside Qt's smooth scaling of the same 58 images; and one step of a drag of ten cards at
+// Fitting a dealt Klondike of big cards to a 1280 x 720 window (re-cut, rescale of all 58 images, as
+// drawing them would, and the markers), beside Qt's smooth scaling of the same 58 images; and one step of a drag of ten cards at
 // 1920 x 1080 (the picture drawn, the strips invalidated, the clipped repaint).
 // Goals (medians): the re-layout takes at most 1.0 x Qt's smooth scaling; a drag step under 1 ms.
 #include "Cardset.h"
@@ -49,6 +49,7 @@ void BM_LayoutKlondike1280x720(benchmark::State &state)
     DealKlondike(table);
     for (auto _ : state) {
         LayoutTable(table, 20, window);
+        ScaleCardImages(table);
         benchmark::DoNotOptimize(table.DeckImages[1].constBits());
     }
     state.counters["card_width"] = table.CardWidth;
@@ -61,9 +62,8 @@ void BM_QtSmoothScale58Images(benchmark::State &state)
     if (!LoadCardset(table, nullptr, Cards().path))
         std::abort();
     DealKlondike(table);
-    LayoutTable(table, 20, window);
+    LayoutTable(table, 20, window); // the card size only: the pictures keep their natural size
     const QSize size(table.CardWidth, table.CardHeight);
-    LoadCardset(table, nullptr, table.CardsetPath); // natural size again
     std::vector<QImage> images;
     for (int32_t n = 1; n <= 52; ++n)
         images.push_back(table.DeckImages[n]);

@@ -82,24 +82,44 @@ QImage CopyDovaBitmap(DovaBitmap bitmap)
     return image;
 }
 
+CardSheet ReadCardSheet(const DovaApi &dova, DovaWindow owner, const QString &path)
+{
+    CardSheet read;
+    read.Path = path;
+    SheetInfo loaded{};
+    WithCardsetFile(path, [&](const QString &file) {
+        loaded = dova.Load(owner, file.toLocal8Bit().constData(), kLoadColor, kFullSize);
+    });
+    read.Sheet = CopyDovaBitmap(loaded.Bitmap);
+    if (loaded.Bitmap != 0)
+        dova.Free(loaded.Bitmap);
+    read.Info = loaded;
+    return read;
+}
+
+bool CardSheet::Usable() const
+{
+    return !Sheet.isNull() && Info.CardWidth > 0 && Info.CardHeight > 0 && Info.CardWidth <= kMaxCardSide &&
+           Info.CardHeight <= kMaxCardSide;
+}
+
 bool LoadCardset(TCardtable &table, DovaWindow owner, const QString &path)
+{
+    return LoadCardset(table, owner, path, CardSheet());
+}
+
+bool LoadCardset(TCardtable &table, DovaWindow owner, const QString &path, CardSheet readBefore)
 {
     QImage sheet;
     SheetInfo info = table.LoadInfo;
     if (path != table.CardsetPath || table.Sheet.isNull()) {
-        SheetInfo loaded{};
-        WithCardsetFile(path, [&](const QString &file) {
-            loaded = table.Dova.Load(owner, file.toLocal8Bit().constData(), kLoadColor, kFullSize);
-        });
-        sheet = CopyDovaBitmap(loaded.Bitmap);
-        if (loaded.Bitmap != 0)
-            table.Dova.Free(loaded.Bitmap);
-        const bool usable = !sheet.isNull() && loaded.CardWidth > 0 && loaded.CardHeight > 0 &&
-                            loaded.CardWidth <= kMaxCardSide && loaded.CardHeight <= kMaxCardSide;
-        if (!usable)
+        const CardSheet read = readBefore.Path == path && !path.isEmpty() ? std::move(readBefore)
+                                                                          : ReadCardSheet(table.Dova, owner, path);
+        if (!read.Usable())
             return false; // never cut from a missing sheet; the cardset we had stays
-        info = loaded;
-        table.LoadInfo = loaded;
+        sheet = read.Sheet;
+        info = read.Info;
+        table.LoadInfo = read.Info;
         table.Sheet = sheet;
     } else {
         sheet = table.Sheet; // the same cardset again: cut anew from the kept sheet

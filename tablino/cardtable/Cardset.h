@@ -15,6 +15,22 @@ namespace tablino {
 // cardset before, CardsetPath stays empty).
 bool LoadCardset(TCardtable &table, DovaWindow owner, const QString &path);
 
+// A card sheet read from a cardset file and not yet cut: the first half of loading a cardset. The
+// library's bitmap is copied and freed at once. Reading needs no table, so it may run on another
+// thread (the game reads its first cardset while its window is being built).
+struct CardSheet {
+    QString Path;
+    QImage Sheet;
+    SheetInfo Info{};
+    // Whether there is a sheet with a card size that can be cut.
+    bool Usable() const;
+};
+CardSheet ReadCardSheet(const DovaApi &dova, DovaWindow owner, const QString &path);
+
+// LoadCardset with a sheet read before: it stands in for reading `path` when it was read from
+// that same path, otherwise it is dropped and the file is read as usual.
+bool LoadCardset(TCardtable &table, DovaWindow owner, const QString &path, CardSheet readBefore);
+
 // The preview picture and the description of a cardset for the browser.
 void LoadPreview(TCardtable &table, DovaWindow owner, QImage &bitmap, CardsetInfo &info, const QString &path);
 

@@ -46,12 +46,14 @@ public:
     QImage DragImage;
     std::array<TRow, kMaxRows + 1> Rows{};               // 1..RowCount
     std::array<TPlayingCard, 53> Deck{};                  // 1..52, prototypes
-    std::array<QImage, 53> DeckImages;                    // the faces the prototypes refer to
-    QImage BackImage;
-    QImage EmptyImageAmiga;
+    // The card pictures. Drawing may rescale them to the card size (ReadyImage), so they change
+    // also where the table is only read.
+    mutable std::array<QImage, 53> DeckImages;            // the faces the prototypes refer to
+    mutable QImage BackImage;
+    mutable QImage EmptyImageAmiga;
     QImage EmptyImage;
     QImage BlockedImage;
-    std::array<QImage, kLastFoundation + 1> FoundationImages; // 4..7
+    mutable std::array<QImage, kLastFoundation + 1> FoundationImages; // 4..7
     std::array<int32_t, 256> Order{};
     int32_t SourceRow = 0;
     int32_t TargetRow = 0;

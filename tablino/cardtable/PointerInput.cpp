@@ -1,5 +1,6 @@
 #include "PointerInput.h"
 
+#include "CardScaling.h"
 #include "Rendering.h"
 #include "Sounds.h"
 
@@ -27,7 +28,7 @@ void MakeDragImage(TCardtable &table)
         const TPlayingCard &card = row.Cards[i];
         const QImage *image = card.FaceDown ? &table.BackImage : card.Image;
         if (image != nullptr)
-            painter.drawImage(0, (i - row.SelStart) * row.DY, *image);
+            painter.drawImage(0, (i - row.SelStart) * row.DY, ReadyImage(table, *image));
     }
 }
 

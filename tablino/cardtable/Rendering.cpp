@@ -1,18 +1,20 @@
 #include "Rendering.h"
 
+#include "CardScaling.h"
+
 namespace tablino {
 
 namespace {
 
 const QImage &EmptyMarker(const TCardtable &table)
 {
-    return table.AmigaColors ? table.EmptyImageAmiga : table.EmptyImage;
+    return table.AmigaColors ? ReadyImage(table, table.EmptyImageAmiga) : table.EmptyImage;
 }
 
 const QImage *CardImage(const TCardtable &table, const TPlayingCard &card, bool showFace)
 {
     const QImage *image = (card.FaceDown && !showFace) ? &table.BackImage : card.Image;
-    return image != nullptr && !image->isNull() ? image : nullptr;
+    return image != nullptr && !image->isNull() ? &ReadyImage(table, *image) : nullptr;
 }
 
 // Draws cards `first` to `last` of the row, each over the one before. Of a card that the next one
@@ -97,7 +99,7 @@ void DrawRow(const TCardtable &table, int32_t r, QPainter &painter)
         if (row.Count > 0) {
             DrawCards(table, row, 1, row.Count, true, painter); // foundation cards always show their face
         } else {
-            painter.drawImage(row.X, row.Y, table.FoundationImages[row.Kind]);
+            painter.drawImage(row.X, row.Y, ReadyImage(table, table.FoundationImages[row.Kind]));
         }
     }
 }

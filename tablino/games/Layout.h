@@ -2,6 +2,7 @@
 // placement of the rows; the geometry symbols every game's row formulas are written in.
 #pragma once
 
+#include "CardScaling.h"
 #include "Cardtable.h"
 #include "TableWindow.h"
 
@@ -33,17 +34,9 @@ Geometry GeometryOf(const TCardtable &table);
 int32_t FitPercent(const TCardtable &table, int32_t widthUnits, int32_t heightUnits, int32_t availableHeight,
                    int32_t clientWidth);
 
-// Re-cuts the card images from the current cardset, scales them to the window (less the status bar
-// of `statusBarHeight`), sets OriginX and OriginY and places the rows that exist of the game on the
+// Re-cuts the card images from the current cardset, fits the card size to the window (less the
+// status bar of `statusBarHeight`; the images follow when drawn, see ReadyImage), sets OriginX and OriginY and places the rows that exist of the game on the
 // table. A key that names no game leaves everything as it is.
 void LayoutTable(TCardtable &table, int32_t statusBarHeight, TableWindow &window);
-
-// Bilinear resampling of 24-bit pixels to width × height (each at least 1); the result is RGB32.
-// Pixel centres map onto pixel centres, so a picture resampled to its own size comes back unchanged.
-QImage ResampleBilinear(const QImage &source, int32_t width, int32_t height);
-
-// Rescales one card image in place to width × height and frames it with a one-pixel border in the
-// colour its pixel (0, 0) had, so the scaled card keeps a crisp edge.
-void RescaleCardImage(QImage &image, int32_t width, int32_t height);
 
 } // namespace tablino

@@ -10,6 +10,7 @@
 #include "OpenCardset.h"
 #include "Rules.h"
 #include "SeedForm.h"
+#include "StartCardset.h"
 #include "HelpWindow.h"
 #include "Settings.h"
 
@@ -33,7 +34,6 @@ namespace tablino {
 
 namespace {
 
-const QString kDefaultCardset = QStringLiteral("olvacards1.dvp");
 constexpr TColor kDefaultBackground = 8405008; // 0x804010
 constexpr TColor kDefaultSelect = 0xFFFFFF;
 
@@ -45,7 +45,8 @@ QString PictureFilter()
 
 } // namespace
 
-TfrmMain::TfrmMain(const QStringList &arguments, const QString &settingsFile, QWidget *parent)
+TfrmMain::TfrmMain(const QStringList &arguments, const QString &settingsFile, QWidget *parent,
+                   const StartSheet &startSheet)
     : QMainWindow(parent), settingsFile_(settingsFile)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -58,12 +59,11 @@ TfrmMain::TfrmMain(const QStringList &arguments, const QString &settingsFile, QW
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(1000);
     connect(timer_, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
-    started_ = FormCreate(arguments);
+    started_ = FormCreate(arguments, startSheet);
     if (started_) {
         connect(surface_, &TableSurface::Resized, this, &TfrmMain::FormResize);
         connect(surface_, &TableSurface::PointerHandled, this, &TfrmMain::SyncMenu);
         timer_->start();
-        CreateDialogs();
     }
 }
 
@@ -211,13 +211,29 @@ void TfrmMain::CreateStatusBar()
     }
 }
 
-void TfrmMain::CreateDialogs()
+TfrmOpenCardset *TfrmMain::OpenCardsetDialog()
 {
-    frmOpenCardset_ = new TfrmOpenCardset(settingsFile_, this);
-    frmOpenCardset_->SetTable(table_.get());
-    frmSetSeed_ = new TfrmSetSeed(this);
-    frmAbout_ = new TfrmAbout(this);
-    frmAbout_->SetSourcePath(sourcePath_);
+    if (frmOpenCardset_ == nullptr && started_) {
+        frmOpenCardset_ = new TfrmOpenCardset(settingsFile_, this);
+        frmOpenCardset_->SetTable(table_.get());
+    }
+    return frmOpenCardset_;
+}
+
+TfrmSetSeed *TfrmMain::SeedDialog()
+{
+    if (frmSetSeed_ == nullptr && started_)
+        frmSetSeed_ = new TfrmSetSeed(this);
+    return frmSetSeed_;
+}
+
+TfrmAbout *TfrmMain::AboutDialog()
+{
+    if (frmAbout_ == nullptr && started_) {
+        frmAbout_ = new TfrmAbout(this);
+        frmAbout_->SetSourcePath(sourcePath_);
+    }
+    return frmAbout_;
 }
 
 void TfrmMain::SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
@@ -239,7 +255,7 @@ std::unique_ptr<SettingsKey> TfrmMain::OpenSettings() const
     return settingsFile_.isEmpty() ? std::make_unique<SettingsKey>() : std::make_unique<SettingsKey>(settingsFile_);
 }
 
-bool TfrmMain::FormCreate(const QStringList &arguments)
+bool TfrmMain::FormCreate(const QStringList &arguments, const StartSheet &startSheet)
 {
     const QString commandLinePath = arguments.join(QLatin1Char(' '));
     sourcePath_ = QDir::currentPath();
@@ -272,7 +288,7 @@ bool TfrmMain::FormCreate(const QStringList &arguments)
         table.CardsetDir = sourcePath_;
     table.GamePlayed = key->ReadString(QStringLiteral("GamePlayed"));
 
-    QString cardset;
+    const QString cardset = StartCardsetPath(*key, commandLinePath);
     if (table.GamePlayed.isEmpty()) {
         table.DragDrop = true;
         table.Sound = true;
@@ -282,9 +298,7 @@ bool TfrmMain::FormCreate(const QStringList &arguments)
         table.GamePlayed = QStringLiteral("KLONDIKE");
         table.BackgroundColor = kDefaultBackground;
         table.BackgroundPic.clear();
-        cardset = commandLinePath.isEmpty() ? QDir(sourcePath_).filePath(kDefaultCardset) : commandLinePath;
     } else {
-        cardset = commandLinePath.isEmpty() ? key->ReadString(QStringLiteral("Cardset")) : commandLinePath;
         table.Level = key->ReadString(QStringLiteral("Level"));
         table.BackgroundPic = key->ReadString(QStringLiteral("Backgroundpic"));
         table.BackgroundColor = static_cast<TColor>(key->ReadInteger(QStringLiteral("Backgroundcolor")));
@@ -297,7 +311,7 @@ bool TfrmMain::FormCreate(const QStringList &arguments)
         Item("Soundon1")->setChecked(table.Sound);
         Item("Musicon1")->setChecked(key->ReadBool(QStringLiteral("Music")));
     }
-    if (!LoadCardset(table, nullptr, cardset))
+    if (!LoadCardset(table, nullptr, cardset, startSheet ? startSheet() : CardSheet()))
         surface_->MessageBox(QStringLiteral("The cardset %1 could not be loaded.").arg(QDir::toNativeSeparators(cardset)),
                              QStringLiteral("Error"));
 
@@ -424,15 +438,16 @@ void TfrmMain::Savesettings1Click()
 
 void TfrmMain::Opencardset1Click()
 {
-    if (!table_ || frmOpenCardset_ == nullptr)
+    TfrmOpenCardset *browser = OpenCardsetDialog();
+    if (!table_ || browser == nullptr)
         return;
     if (QFileInfo(table_->CardsetDir).isDir()) {
-        frmOpenCardset_->SetDrive(table_->CardsetDir);
-        frmOpenCardset_->SetDirectory(table_->CardsetDir);
+        browser->SetDrive(table_->CardsetDir);
+        browser->SetDirectory(table_->CardsetDir);
     }
-    if (RunDialog(*frmOpenCardset_) != QDialog::Accepted)
+    if (RunDialog(*browser) != QDialog::Accepted)
         return;
-    const QString path = frmOpenCardset_->ChosenPath();
+    const QString path = browser->ChosenPath();
     if (!LoadCardset(*table_, nullptr, path)) {
         surface_->MessageBox(QStringLiteral("The cardset %1 could not be loaded.").arg(QDir::toNativeSeparators(path)),
                              QStringLiteral("Error"));
@@ -509,21 +524,22 @@ void TfrmMain::SeedOn1Click(bool checked) { state_.SeedOn = checked; }
 
 void TfrmMain::Selectgame2Click()
 {
-    if (frmSetSeed_ == nullptr)
+    TfrmSetSeed *seed = SeedDialog();
+    if (seed == nullptr)
         return;
     // The field shows the seed in force: a number typed and then cancelled is not kept.
-    frmSetSeed_->txtSeed->setText(state_.SeedText);
-    if (RunDialog(*frmSetSeed_) != QDialog::Accepted)
+    seed->txtSeed->setText(state_.SeedText);
+    if (RunDialog(*seed) != QDialog::Accepted)
         return;
     Item("SeedOn1")->setChecked(true);
-    state_.SeedText = frmSetSeed_->txtSeed->text();
+    state_.SeedText = seed->txtSeed->text();
     Restart1Click();
 }
 
 void TfrmMain::About1Click()
 {
-    if (frmAbout_ != nullptr)
-        RunDialog(*frmAbout_);
+    if (TfrmAbout *about = AboutDialog())
+        RunDialog(*about);
 }
 
 void TfrmMain::Exit1Click() { close(); }

@@ -4,6 +4,7 @@
 
 #include "Cardtable.h"
 #include "GameStart.h"
+#include "StartCardset.h"
 #include "TableSurface.h"
 
 #include <QAction>
@@ -35,9 +36,10 @@ class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
     // `arguments`: the command line without the program name. `settingsFile`: an ini file standing in
-    // for the per-user store (tests); empty for the real store.
+    // for the per-user store (tests); empty for the real store. `startSheet`: the start cardset's
+    // sheet, read before (see ReadStartCardset); without it the cardset is read here.
     explicit TfrmMain(const QStringList &arguments, const QString &settingsFile = QString(),
-                      QWidget *parent = nullptr);
+                      QWidget *parent = nullptr, const StartSheet &startSheet = {});
     ~TfrmMain() override;
 
     // False when start-up failed (no installation folder) and the program must end.
@@ -51,10 +53,12 @@ public:
     QString SourcePath() const { return sourcePath_; }
     QString TimerText() const;
 
-    // The dialogs, created hidden once the window has started.
-    TfrmOpenCardset *OpenCardsetDialog() const { return frmOpenCardset_; }
-    TfrmSetSeed *SeedDialog() const { return frmSetSeed_; }
-    TfrmAbout *AboutDialog() const { return frmAbout_; }
+    // The dialogs, created hidden the first time they are wanted (null before the window has
+    // started): building them, and the cardset browser's folder model above all, would otherwise
+    // delay the first sight of the table.
+    TfrmOpenCardset *OpenCardsetDialog();
+    TfrmSetSeed *SeedDialog();
+    TfrmAbout *AboutDialog();
     // Null restores the modal run.
     void SetDialogRunner(DialogRunner runner);
 
@@ -82,11 +86,10 @@ public slots:
     void SetLevel(const QString &level);
 
 private:
-    bool FormCreate(const QStringList &arguments);
+    bool FormCreate(const QStringList &arguments, const StartSheet &startSheet);
     void CreateMenu();
     QAction *AddItem(QMenu *menu, const char *name, const QString &caption);
     void CreateStatusBar();
-    void CreateDialogs();
     int RunDialog(QDialog &dialog);
     bool LoadBackgroundPicture(const QString &path);
     // Shows what the game start keeps: the seconds counter and the menu items it enables.

@@ -1,5 +1,7 @@
 // The game program: one main window whose card table fills it.
 //
+// The start cardset is decoded on a thread of its own while Qt starts and the window is built.
+//
 // With TABLINO_SCREENSHOT=FILE in the environment the program writes a picture of its window to FILE
 // as soon as the table has first been painted, reports how long that took, and ends: for screenshots
 // and for measuring the start-up.
@@ -11,6 +13,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <future>
 
 namespace {
 
@@ -27,9 +30,10 @@ protected:
     {
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
-            const qint64 ms = clock_.elapsed();
-            const qint64 at = QDateTime::currentMSecsSinceEpoch();
-            QTimer::singleShot(0, this, [this, ms, at] {
+            // Timed once the paint has been handled and the table is on the screen.
+            QTimer::singleShot(0, this, [this] {
+                const qint64 ms = clock_.elapsed();
+                const qint64 at = QDateTime::currentMSecsSinceEpoch();
                 const bool saved = window_->grab().save(file_);
                 std::fprintf(stderr, "tablino: first paint of the table after %lld ms, at %lld%s\n",
                              static_cast<long long>(ms), static_cast<long long>(at),
@@ -53,14 +57,23 @@ int main(int argc, char **argv)
 {
     QElapsedTimer clock;
     clock.start();
-    QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("dova zizarevavez"));
     QCoreApplication::setApplicationName(QStringLiteral("tablino"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tablino"));
+    // The settings are read here, on the thread that is about to become Qt's main thread; only the
+    // decoding runs on the other one.
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    const QString startCardset = tablino::StartCardsetFile(QString(), words.join(QLatin1Char(' ')));
+    std::future<tablino::CardSheet> startSheet = std::async(std::launch::async, [startCardset] {
+        return startCardset.isEmpty() ? tablino::CardSheet() : tablino::ReadCardSheet({}, nullptr, startCardset);
+    });
 
+    QApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tablino"));
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    tablino::TfrmMain window(arguments);
+    tablino::TfrmMain window(arguments, QString(), nullptr, [&startSheet] { return startSheet.get(); });
     if (!window.Started())
         return 1;
     std::unique_ptr<FirstPaint> screenshot;

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <future>
+
 using namespace tablino;
 using namespace tabletest;
 
@@ -103,6 +105,32 @@ TEST_F(CardsetLoading, CutImagesNeverChangeTheSheetAndOutliveIt)
     EXPECT_TRUE(SamePicture(kept, Entry(7))) << "still readable after the sheet it came from was replaced";
     ASSERT_TRUE(LoadCardset(table_, nullptr, path));
     EXPECT_TRUE(SamePicture(table_.DeckImages[6], Entry(6)));
+}
+
+TEST_F(CardsetLoading, ASheetReadBeforeStandsInForItsOwnPathOnly)
+{
+    const QString path = Write("cards.dvp", BmpCardset());
+    const QString other = Write("other.dova", writers::samplePc(false, 57));
+
+    // Read on another thread, as the program reads its start cardset.
+    CardSheet read = std::async(std::launch::async, [&] { return ReadCardSheet(DovaApi(), nullptr, path); }).get();
+    ASSERT_TRUE(read.Usable());
+    EXPECT_EQ(read.Info.CardWidth, 88);
+    ASSERT_TRUE(LoadCardset(table_, nullptr, path, read));
+    EXPECT_EQ(libraryCalls["DovaLoad"], 0) << "the sheet read before was used";
+    EXPECT_EQ(table_.LoadInfo.Kind, DOVA_KIND_PCDVP);
+    EXPECT_TRUE(SamePicture(table_.DeckImages[5], Entry(5)));
+
+    // A sheet of another file is dropped and the named file read.
+    ASSERT_TRUE(LoadCardset(table_, nullptr, other, read));
+    EXPECT_EQ(libraryCalls["DovaLoad"], 1);
+    EXPECT_EQ(table_.LoadInfo.Kind, DOVA_KIND_PC);
+
+    // An unusable sheet read before fails as reading the file itself would, and the cardset stays.
+    const QString broken = Write("broken.dvp", writers::Bytes(100, 7));
+    EXPECT_FALSE(ReadCardSheet(DovaApi(), nullptr, broken).Usable());
+    EXPECT_FALSE(LoadCardset(table_, nullptr, broken, ReadCardSheet(DovaApi(), nullptr, broken)));
+    EXPECT_EQ(table_.CardsetPath, other);
 }
 
 TEST_F(CardsetLoading, CardsInRowsShowANewCardsetAtOnce)

@@ -34,7 +34,8 @@ protected:
             images.push_back(&table_.DeckImages[n]);
         for (int32_t kind = kFirstFoundation; kind <= kLastFoundation; ++kind)
             images.push_back(&table_.FoundationImages[kind]);
-        for (const QImage *image : {&table_.BackImage, &table_.EmptyImageAmiga, &table_.EmptyImage, &table_.BlockedImage})
+        for (const QImage *image : std::initializer_list<const QImage *>{&table_.BackImage, &table_.EmptyImageAmiga,
+                                                                         &table_.EmptyImage, &table_.BlockedImage})
             images.push_back(image);
         return images;
     }
@@ -59,6 +60,7 @@ TEST_F(LayoutTableTest, ScalingRescalesEveryImageFramesItAndPlacesTheRows)
     LayOut(QSize(1000, 539)); // 519 of 520 pixels high: 99 %
     ASSERT_EQ(table_.CardWidth, 87);
     ASSERT_EQ(table_.CardHeight, 128);
+    ScaleCardImages(table_);
     for (const QImage *image : AllImages())
         EXPECT_EQ(image->size(), QSize(87, 128));
 
@@ -89,13 +91,38 @@ TEST_F(LayoutTableTest, ScalingRescalesEveryImageFramesItAndPlacesTheRows)
     EXPECT_EQ(table_.Rows[kStock].Count, 24) << "cards are left alone";
 }
 
+TEST_F(LayoutTableTest, DrawingScalesThePicturesItShowsAndPaintsWhatScalingAllWouldGive)
+{
+    LayOut(QSize(1000, 539));
+    ASSERT_EQ(table_.CardWidth, 87);
+    // The face of the card lying face down at the bottom of the last column is nowhere in sight.
+    const TPlayingCard &buried = table_.Rows[kLastColumn].Cards[1];
+    ASSERT_TRUE(buried.FaceDown);
+    EXPECT_EQ(buried.Image->size(), QSize(88, 130)) << "laid out, not yet drawn";
+
+    window_.SetTable(&table_);
+    window_.InvalidateAll();
+    ASSERT_TRUE(window_.Paint());
+    const QImage lazily = window_.BackBuffer().copy();
+    EXPECT_EQ(table_.BackImage.size(), QSize(87, 128));
+    EXPECT_EQ(buried.Image->size(), QSize(88, 130)) << "a hidden face stays as it was";
+
+    ScaleCardImages(table_);
+    EXPECT_EQ(buried.Image->size(), QSize(87, 128));
+    window_.InvalidateAll();
+    ASSERT_TRUE(window_.Paint());
+    EXPECT_EQ(window_.BackBuffer(), lazily);
+}
+
 TEST_F(LayoutTableTest, RepeatedFittingStartsFromTheNaturalPicturesEachTime)
 {
     LayOut(QSize(700, 400));
+    ScaleCardImages(table_);
     std::vector<QImage> once;
     for (const QImage *image : AllImages())
         once.push_back(*image);
     LayOut(QSize(700, 400));
+    ScaleCardImages(table_);
     const std::vector<const QImage *> again = AllImages();
     for (size_t i = 0; i < once.size(); ++i)
         EXPECT_EQ(*again[i], once[i]) << "image " << i;
@@ -108,6 +135,7 @@ TEST_F(LayoutTableTest, ATinyWindowStillGivesCardsEightPixelsWide)
     LayOut(QSize(30, 25));
     EXPECT_EQ(table_.CardWidth, 8);
     EXPECT_EQ(table_.CardHeight, 13);
+    ScaleCardImages(table_);
     for (const QImage *image : AllImages())
         EXPECT_EQ(image->size(), QSize(8, 13));
     EXPECT_LT(table_.OriginX, 0) << "the game is wider than the window and centred over it";
@@ -132,7 +160,7 @@ TEST_F(LayoutTableTest, AKeyOfNoGameLeavesTheTableAsItIs)
     table_.GamePlayed = QStringLiteral("NOGAME");
     LayOut(QSize(1000, 800));
     EXPECT_EQ(table_.CardWidth, width);
-    EXPECT_EQ(table_.DeckImages[5].width(), width);
+    EXPECT_EQ(ReadyImage(table_, table_.DeckImages[5]).width(), width) << "as drawn";
     EXPECT_EQ(table_.Rows[3].X, x);
     EXPECT_EQ(table_.OriginY, originY);
 }

@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "ProgramFixture.h"
 #include "Settings.h"
+#include "StartCardset.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <future>
 
 using namespace tablino;
 
@@ -99,6 +102,43 @@ TEST_F(MainWindowTest, TheCommandLineNamesTheCardsetAndTheOtherSettingsStay)
     EXPECT_FALSE(window->Item("Draganddrop1")->isChecked());
     EXPECT_FALSE(window->Item("Soundon1")->isChecked());
     EXPECT_FALSE(window->Item("Musicon1")->isChecked());
+}
+
+TEST_F(MainWindowTest, TheStartCardsetIsReadEarlyFromWhatTheSettingsName)
+{
+    const QString standard = QDir(install_).filePath("olvacards1.dvp");
+    const QString saved = folder_.filePath("saved.dova");
+    writers::writeFile(saved.toStdString(), writers::samplePc(true, 57));
+
+    EXPECT_EQ(StartCardsetFile(folder_.filePath("none.ini"), QString()), QString()) << "no settings key yet";
+    EXPECT_EQ(StartCardsetFile(settings_, QString()), standard) << "no game played yet: the default cardset";
+    EXPECT_EQ(StartCardsetFile(settings_, "/x/y.dvp"), "/x/y.dvp");
+    {
+        SettingsKey key(settings_);
+        key.WriteString("GamePlayed", "SPIDER");
+        key.WriteString("Cardset", saved);
+        ASSERT_TRUE(key.Flush());
+    }
+    EXPECT_EQ(StartCardsetFile(settings_, QString()), saved);
+    EXPECT_EQ(StartCardsetFile(settings_, "/x/y.dvp"), "/x/y.dvp");
+
+    // The window cuts the sheet read on the other thread: the file has been replaced by another
+    // kind of cardset since, and the table still shows what was read before.
+    std::future<CardSheet> early = std::async(std::launch::async, [&] {
+        return ReadCardSheet(DovaApi(), nullptr, StartCardsetFile(settings_, QString()));
+    });
+    early.wait();
+    writers::writeFile(saved.toStdString(), writers::samplePcDvpBmp(88, 130, 24, 57));
+    int asked = 0;
+    TfrmMain window({}, settings_, nullptr, [&] {
+        ++asked;
+        return early.get();
+    });
+    ASSERT_TRUE(window.Started());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(window.Table()->CardsetPath, saved);
+    EXPECT_EQ(window.Table()->LoadInfo.Kind, DOVA_KIND_PC);
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join("\n").toStdString();
 }
 
 TEST_F(MainWindowTest, SavedSettingsComeBackInANewWindow)
