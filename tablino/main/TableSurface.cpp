@@ -1,7 +1,7 @@
 #include "TableSurface.h"
 
 #include "Rendering.h"
-#include "WavePlayer.h"
+#include "SoundPlayer.h"
 
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -55,7 +55,7 @@ void TableSurface::MessageBox(const QString &text, const QString &caption)
     ShowMessage(window(), text, caption);
 }
 
-bool TableSurface::PlayWave(const QString &path) { return PlayWaveFile(path); }
+bool TableSurface::PlayWave(const QString &path) { return PlaySound(path); }
 
 void TableSurface::CapturePointer(bool capture)
 {

@@ -59,6 +59,7 @@ TEST_F(Installation, HoldsEveryFileTheProgramsLookFor)
 {
     ASSERT_TRUE(installed_) << output_->toStdString();
     for (const char *file : {"bin/tablino", "bin/dova", "bin/tablino-deal", "bin/tablino-setup", "lib/libDovaDLL.so",
+                             "lib/tablino/tablino-sound.so",
                              "share/tablino/olvacards1.dvp", "share/tablino/tablino_1.wav",
                              "share/tablino/tablino_2.wav", "share/tablino/einde.jpg", "share/tablino/tablino.html",
                              "share/applications/tablino.desktop", "share/mime/packages/tablino-cardset.xml",
@@ -66,6 +67,23 @@ TEST_F(Installation, HoldsEveryFileTheProgramsLookFor)
                              "share/deckwerk/deckwerk.html", "share/deckwerk/symbols/black-symbolsbig-176.bmp",
                              "share/deckwerk/symbols/black-symbolsbig-88.bmp"})
         EXPECT_TRUE(QFileInfo(Installed(file)).isFile()) << file;
+}
+
+TEST_F(Installation, TheGameLeavesTheAudioLibrariesToItsSoundModule)
+{
+    // Audio output brings a long tail of libraries; the game loads them with its first sound, not
+    // at start.
+    ASSERT_TRUE(installed_) << output_->toStdString();
+    const auto needed = [](const QString &file) {
+        QProcess readelf;
+        readelf.start("readelf", {"-d", file});
+        readelf.waitForFinished(30000);
+        return QString::fromLocal8Bit(readelf.readAllStandardOutput());
+    };
+    const QString game = needed(Installed("bin/tablino"));
+    ASSERT_TRUE(game.contains("NEEDED")) << game.toStdString();
+    EXPECT_FALSE(game.contains("Multimedia")) << game.toStdString();
+    EXPECT_TRUE(needed(Installed("lib/tablino/tablino-sound.so")).contains("libQt6Multimedia"));
 }
 
 TEST_F(Installation, RegistersItsFolderInTheUsersSettings)
