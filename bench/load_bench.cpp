@@ -113,11 +113,12 @@ void BM_DovaLoadAmigaHam8(benchmark::State &state)
     loadSheet(state, path, 1);
 }
 
-BENCHMARK(BM_DovaLoadPcDvpJpeg)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-BENCHMARK(BM_PlainJpegDecode)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-BENCHMARK(BM_DovaLoadPcDvpJpegScaled)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DovaLoadPc)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DovaLoadAmigaHam8)->Unit(benchmark::kMillisecond);
+// Wall-clock time: a full-size sheet is decoded on several threads at once.
+BENCHMARK(BM_DovaLoadPcDvpJpeg)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+BENCHMARK(BM_PlainJpegDecode)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+BENCHMARK(BM_DovaLoadPcDvpJpegScaled)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DovaLoadPc)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DovaLoadAmigaHam8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Keeps the fastest repetition of every benchmark so that the goal can be checked at the end:
 // on a shared machine the minimum is the figure least disturbed by other work.
@@ -128,7 +129,7 @@ public:
         for (const Run &run : runs)
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
                 const std::string name = run.run_name.function_name;
-                const double time = run.cpu_accumulated_time / static_cast<double>(run.iterations); // seconds
+                const double time = run.real_accumulated_time / static_cast<double>(run.iterations); // seconds
                 const auto known = times_.find(name);
                 if (known == times_.end() || time < known->second)
                     times_[name] = time;

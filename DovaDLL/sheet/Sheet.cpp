@@ -7,6 +7,13 @@
 #include "../formats/Kind.h"
 #include "../formats/Limits.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <system_error>
+#include <thread>
+#include <vector>
+
 namespace dova {
 
 namespace {
@@ -57,6 +64,46 @@ private:
     std::unique_ptr<Image> sheet_;
     Image scratch_;
 };
+
+// The back and the 56 cells of the faces and placeholders.
+constexpr int32_t kFacesAndBack = 57;
+// The most threads that decode the pictures of one sheet.
+constexpr unsigned kMostDecoders = 4;
+
+// Runs paint(k, scratch) for k = 0 .. count - 1, each on one of a few threads, every thread with a
+// scratch picture of its own; paint must touch only what belongs to k. Answers the lowest k for
+// which paint failed, or count when none did. Work past a failure may have been done too.
+template <typename Paint>
+size_t paintAll(size_t count, const Paint &paint)
+{
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> failed{count};
+    const auto work = [&] {
+        Image scratch;
+        for (size_t k = next++; k < count; k = next++) {
+            if (k > failed.load())
+                continue; // lies after a failure: left undone
+            if (!paint(k, scratch)) {
+                size_t seen = failed.load();
+                while (k < seen && !failed.compare_exchange_weak(seen, k)) {
+                }
+            }
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t helpers = count < 8 ? 0 : std::min<size_t>(std::min(cores, kMostDecoders) - 1, count / 8);
+    std::vector<std::thread> threads;
+    try {
+        for (size_t t = 0; t < helpers; ++t)
+            threads.emplace_back(work);
+    } catch (const std::system_error &) {
+        // No more threads to be had: the ones there are and this one do it all.
+    }
+    work();
+    for (std::thread &thread : threads)
+        thread.join();
+    return failed.load();
+}
 
 // Face number of Wiz record i (1..52): records run suit after suit, 13 ranks each.
 int32_t wizFace(int32_t i) { return 4 * ((i - 1) % 13) + (i - 1) / 13; }
@@ -148,6 +195,41 @@ LoadedSheet loadPcDvp(ByteView file, uint32_t color, bool scaled, const DecodeFa
         return result;
 
     PcDvpEntries entries(file, h);
+    if (!scaled && h.cardCount <= kFacesAndBack) {
+        // Every picture is copied unchanged into a cell of its own (later entries would share the
+        // back's row), so they are decoded side by side. Painting ends at the first picture that
+        // does not decode, as if they had been painted in order: the cells after it are cleared.
+        const auto target = [&](size_t k) {
+            const int32_t i = static_cast<int32_t>(k);
+            const int32_t column = i == 0 ? 0 : (i - 1) % 4;
+            const int32_t row = i == 0 ? kBackRow : (i - 1) / 4;
+            return Rect{column * h.cardWidth, row * h.cardHeight, h.cardWidth, h.cardHeight};
+        };
+        std::vector<CardEntry> present;
+        for (int32_t i = 0; i < h.cardCount; ++i) {
+            const auto entry = entries.next();
+            if (!entry)
+                break; // this entry and all after it lie outside the file
+            present.push_back(*entry);
+        }
+        const size_t failed = paintAll(present.size(), [&](size_t k, Image &picture) {
+            if (!decodeEntry(present[k], picture))
+                return false;
+            painter.copyInto(target(k), picture);
+            return true;
+        });
+        if (failed < present.size()) {
+            for (size_t k = failed + 1; k < present.size(); ++k)
+                fillRect(painter.sheet(), target(k), 0);
+            onDecodeFailure();
+            result.sheet = painter.release();
+            return result;
+        }
+        painter.plainCell(1, kBackRow);
+        result.sheet = painter.release();
+        return result;
+    }
+
     Image picture;
     for (int32_t i = 0; i < h.cardCount; ++i) {
         const auto entry = entries.next();

@@ -253,5 +253,36 @@ TEST_F(PcDvpTest, BrokenThirdEntryStopsPaintingWithOneMessage)
     }
 }
 
+// Wherever the broken picture lies, and whichever pictures around it were decoded at the same time,
+// the sheet shows exactly the pictures before it.
+TEST_F(PcDvpTest, ABrokenEntryAnywhereLeavesThePicturesBeforeItOnly)
+{
+    const auto cellOf = [](int32_t i) {
+        return i == 0 ? std::pair{0, 1820} : std::pair{(i - 1) % 4 * 88, (i - 1) / 4 * 130};
+    };
+    for (const int32_t broken : {1, 9, 30, 55, 56}) {
+        for (const bool bmp : {false, true}) {
+            SCOPED_TRACE("entry " + std::to_string(broken) + (bmp ? ", BMP" : ", JPEG"));
+            Set s = solidSet(88, 130, bmp);
+            Bytes &entry = s.entries[static_cast<size_t>(broken)];
+            if (bmp)
+                entry[0] = 'X'; // same length, no BMP
+            else
+                entry = Bytes{'n', 'o', 'n', 'e'};
+            const size_t before = messages().size();
+            const Loaded loaded = load(file(s), 1);
+            ASSERT_EQ(messages().size(), before + 1);
+            ASSERT_EQ(loaded.sheet.height(), 1950);
+            for (int32_t i = 0; i <= 56; ++i) {
+                const auto [x, y] = cellOf(i);
+                const uint32_t expected = i < broken ? distinctColour(i) : kBlack;
+                EXPECT_TRUE(rectNear(loaded.sheet, x, y, 88, 130, expected, bmp || i >= broken ? 0 : kJpegTolerance))
+                    << "entry " << i;
+            }
+            EXPECT_TRUE(rectNear(loaded.sheet, 88, 1820, 88, 130, kBlack)) << "no final plain cell";
+        }
+    }
+}
+
 } // namespace
 } // namespace dovatest
