@@ -82,6 +82,36 @@ QImage CopyDovaBitmap(DovaBitmap bitmap)
     return image;
 }
 
+QImage KeepDovaBitmap(DovaBitmap bitmap, int32_t (*free)(DovaBitmap))
+{
+    struct Lease {
+        int32_t (*free)(DovaBitmap);
+        DovaBitmap bitmap;
+    };
+    int32_t width = 0, height = 0;
+    const uint32_t *pixels = DovaBitmapSize(bitmap, &width, &height) && width > 0 && height > 0
+                                 ? DovaBitmapPixels(bitmap)
+                                 : nullptr;
+    if (pixels != nullptr) {
+        auto *lease = new Lease{free, bitmap};
+        QImage image(
+            reinterpret_cast<const uchar *>(pixels), width, height, static_cast<qsizetype>(width) * 4,
+            QImage::Format_RGB32,
+            [](void *info) {
+                const auto *lease = static_cast<Lease *>(info);
+                lease->free(lease->bitmap);
+                delete lease;
+            },
+            lease);
+        if (!image.isNull())
+            return image;
+        delete lease;
+    }
+    if (bitmap != 0)
+        free(bitmap);
+    return {};
+}
+
 CardSheet ReadCardSheet(const DovaApi &dova, DovaWindow owner, const QString &path)
 {
     CardSheet read;
@@ -90,9 +120,7 @@ CardSheet ReadCardSheet(const DovaApi &dova, DovaWindow owner, const QString &pa
     WithCardsetFile(path, [&](const QString &file) {
         loaded = dova.Load(owner, file.toLocal8Bit().constData(), kLoadColor, kFullSize);
     });
-    read.Sheet = CopyDovaBitmap(loaded.Bitmap);
-    if (loaded.Bitmap != 0)
-        dova.Free(loaded.Bitmap);
+    read.Sheet = KeepDovaBitmap(loaded.Bitmap, dova.Free);
     read.Info = loaded;
     return read;
 }

@@ -15,9 +15,9 @@ namespace tablino {
 // cardset before, CardsetPath stays empty).
 bool LoadCardset(TCardtable &table, DovaWindow owner, const QString &path);
 
-// A card sheet read from a cardset file and not yet cut: the first half of loading a cardset. The
-// library's bitmap is copied and freed at once. Reading needs no table, so it may run on another
-// thread (the game reads its first cardset while its window is being built).
+// A card sheet read from a cardset file and not yet cut: the first half of loading a cardset.
+// Reading needs no table, so it may run on another thread (the game reads its first cardset while
+// its window is being built).
 struct CardSheet {
     QString Path;
     QImage Sheet;
@@ -40,5 +40,11 @@ void MakeBlockedImage(TCardtable &table);
 
 // A bitmap of the library copied into a picture of its own (the handle is not freed here).
 QImage CopyDovaBitmap(DovaBitmap bitmap);
+
+// A read-only picture of the library's bitmap itself, without a copy: the handle is handed to
+// `free` exactly once, when the picture and every picture sharing its pixels are gone (at once when
+// there is no picture to be had). The sheet is kept this way: copying 11 MB of pixels would only
+// delay the first sight of the cards.
+QImage KeepDovaBitmap(DovaBitmap bitmap, int32_t (*free)(DovaBitmap));
 
 } // namespace tablino

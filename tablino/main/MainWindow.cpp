@@ -59,6 +59,11 @@ TfrmMain::TfrmMain(const QStringList &arguments, const QString &settingsFile, QW
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(1000);
     connect(timer_, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+    if (startSheet) {
+        // The start sheet is still being read on the other thread: the window system makes the
+        // window meanwhile, so that showing it later costs less.
+        (void)winId();
+    }
     started_ = FormCreate(arguments, startSheet);
     if (started_) {
         connect(surface_, &TableSurface::Resized, this, &TfrmMain::FormResize);
@@ -311,6 +316,17 @@ bool TfrmMain::FormCreate(const QStringList &arguments, const StartSheet &startS
         Item("Soundon1")->setChecked(table.Sound);
         Item("Musicon1")->setChecked(key->ReadBool(QStringLiteral("Music")));
     }
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || screen->size().height() <= 1050) {
+        // The whole work area, also where no window manager maximizes windows.
+        if (screen != nullptr)
+            setGeometry(screen->availableGeometry());
+        setWindowState(Qt::WindowMaximized);
+    } else {
+        resize(1300, 1050);
+        move(screen->geometry().center() - rect().center());
+    }
     if (!LoadCardset(table, nullptr, cardset, startSheet ? startSheet() : CardSheet()))
         surface_->MessageBox(QStringLiteral("The cardset %1 could not be loaded.").arg(QDir::toNativeSeparators(cardset)),
                              QStringLiteral("Error"));
@@ -331,16 +347,6 @@ bool TfrmMain::FormCreate(const QStringList &arguments, const StartSheet &startS
     else if (table.Level == QLatin1String("C"))
         Item("Hard1")->setChecked(true);
 
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr || screen->size().height() <= 1050) {
-        // The whole work area, also where no window manager maximizes windows.
-        if (screen != nullptr)
-            setGeometry(screen->availableGeometry());
-        setWindowState(Qt::WindowMaximized);
-    } else {
-        resize(1300, 1050);
-        move(screen->geometry().center() - rect().center());
-    }
     state_.TimerText = QStringLiteral("0");
     SyncMenu();
     Restart1Click();

@@ -36,8 +36,9 @@ class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
     // `arguments`: the command line without the program name. `settingsFile`: an ini file standing in
-    // for the per-user store (tests); empty for the real store. `startSheet`: the start cardset's
-    // sheet, read before (see ReadStartCardset); without it the cardset is read here.
+    // for the per-user store (tests); empty for the real store. `startSheet`: hands over the start
+    // cardset's sheet, read on another thread (see StartCardsetFile); without it the cardset is
+    // read here.
     explicit TfrmMain(const QStringList &arguments, const QString &settingsFile = QString(),
                       QWidget *parent = nullptr, const StartSheet &startSheet = {});
     ~TfrmMain() override;

@@ -48,8 +48,39 @@ TEST_F(CardsetLoading, CutsFacesPlaceholdersBackAndMarkers)
     EXPECT_EQ(table_.TableColor, table_.BackgroundColor);
     EXPECT_EQ(table_.TableSelectColor, table_.SelectColor);
     EXPECT_EQ(libraryCalls["DovaLoad"], 1);
-    EXPECT_EQ(libraryCalls["DovaFree"], 1);
+    EXPECT_EQ(libraryCalls["DovaFree"], 0) << "the table keeps the library's sheet";
     EXPECT_EQ(libraryCalls["DovaFree of a dead handle"], 0);
+}
+
+// The library's sheet is kept without a copy, and its handle goes back exactly once, when nothing
+// shows its pixels any more: after the next cardset, or with the table.
+TEST_F(CardsetLoading, TheKeptSheetGoesBackToTheLibraryOnceWhenNothingShowsIt)
+{
+    const QString path = Write("cards.dvp", BmpCardset());
+    {
+        TCardtable table;
+        CountLibraryCalls(table);
+        ASSERT_TRUE(LoadCardset(table, nullptr, path));
+        QImage kept = table.DeckImages[3];
+        ASSERT_TRUE(LoadCardset(table, nullptr, Write("other.dova", writers::samplePc(false, 57))));
+        EXPECT_EQ(libraryCalls["DovaFree"], 0) << "a face of the first sheet is still held";
+        EXPECT_TRUE(SamePicture(kept, Entry(3)));
+        kept = QImage();
+        EXPECT_EQ(libraryCalls["DovaFree"], 1);
+        ASSERT_TRUE(LoadCardset(table, nullptr, path));
+        EXPECT_EQ(libraryCalls["DovaFree"], 2) << "nothing held the second sheet";
+    }
+    EXPECT_EQ(libraryCalls["DovaLoad"], 3);
+    EXPECT_EQ(libraryCalls["DovaFree"], 3);
+    EXPECT_EQ(libraryCalls["DovaFree of a dead handle"], 0);
+
+    // A sheet read and never used goes back too.
+    {
+        const CardSheet unused = ReadCardSheet(table_.Dova, nullptr, path);
+        EXPECT_TRUE(unused.Usable());
+    }
+    EXPECT_EQ(libraryCalls["DovaLoad"], 4);
+    EXPECT_EQ(libraryCalls["DovaFree"], 4);
 }
 
 TEST_F(CardsetLoading, MarkersAddToTheBackgroundColourWithCarries)
@@ -89,7 +120,7 @@ TEST_F(CardsetLoading, TheSamePathAgainCutsFromTheKeptSheet)
     EXPECT_TRUE(SamePicture(table_.DeckImages[1], Entry(1)));
     EXPECT_TRUE(SamePicture(table_.BackImage, Entry(0)));
     EXPECT_EQ(libraryCalls["DovaLoad"], 1);
-    EXPECT_EQ(libraryCalls["DovaFree"], 1);
+    EXPECT_EQ(libraryCalls["DovaFree"], 0);
 }
 
 TEST_F(CardsetLoading, CutImagesNeverChangeTheSheetAndOutliveIt)
