@@ -1,8 +1,10 @@
-// The yardstick of the game's start-up: an empty Qt main window, from launch to its first paint.
+// The yardstick of the game's start-up: an empty Qt main window of the game's size, from launch to its
+// first paint.
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -47,7 +49,10 @@ int main(int argc, char **argv)
     window.setCentralWidget(central);
     Watch watch(clock);
     central->installEventFilter(&watch);
-    window.resize(1300, 1000);
+    // The game's window on such a screen: the whole work area, maximized.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.setWindowState(Qt::WindowMaximized);
     window.show();
     return app.exec();
 }

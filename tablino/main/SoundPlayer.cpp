@@ -34,8 +34,8 @@ PlayWave Resolve(const QString &file)
 PlayWave InstalledModule()
 {
     const QDir programs(QCoreApplication::applicationDirPath());
-    for (const QString &file : {programs.filePath(QStringLiteral(TABLINO_SOUND_MODULE_DIR "/tablino-sound.so")),
-                                programs.filePath(QStringLiteral("tablino-sound.so"))})
+    for (const QString &file : {programs.filePath(QStringLiteral(TABLINO_SOUND_MODULE_DIR "/" TABLINO_SOUND_MODULE_NAME)),
+                                programs.filePath(QStringLiteral(TABLINO_SOUND_MODULE_NAME))})
         if (QFile::exists(file))
             if (PlayWave play = Resolve(file))
                 return play;

@@ -59,7 +59,7 @@ TEST_F(Installation, HoldsEveryFileTheProgramsLookFor)
 {
     ASSERT_TRUE(installed_) << output_->toStdString();
     for (const char *file : {"bin/tablino", "bin/dova", "bin/tablino-deal", "bin/tablino-setup", "lib/libDovaDLL.so",
-                             "lib/tablino/tablino-sound.so",
+
                              "share/tablino/olvacards1.dvp", "share/tablino/tablino_1.wav",
                              "share/tablino/tablino_2.wav", "share/tablino/einde.jpg", "share/tablino/tablino.html",
                              "share/applications/tablino.desktop", "share/mime/packages/tablino-cardset.xml",
@@ -67,6 +67,8 @@ TEST_F(Installation, HoldsEveryFileTheProgramsLookFor)
                              "share/deckwerk/deckwerk.html", "share/deckwerk/symbols/black-symbolsbig-176.bmp",
                              "share/deckwerk/symbols/black-symbolsbig-88.bmp"})
         EXPECT_TRUE(QFileInfo(Installed(file)).isFile()) << file;
+    EXPECT_TRUE(QFileInfo(QDir(Installed("bin")).filePath(SOUND_MODULE)).isFile())
+        << "the sound module where the game looks for it: " SOUND_MODULE;
 }
 
 TEST_F(Installation, TheGameLeavesTheAudioLibrariesToItsSoundModule)
@@ -83,7 +85,7 @@ TEST_F(Installation, TheGameLeavesTheAudioLibrariesToItsSoundModule)
     const QString game = needed(Installed("bin/tablino"));
     ASSERT_TRUE(game.contains("NEEDED")) << game.toStdString();
     EXPECT_FALSE(game.contains("Multimedia")) << game.toStdString();
-    EXPECT_TRUE(needed(Installed("lib/tablino/tablino-sound.so")).contains("libQt6Multimedia"));
+    EXPECT_TRUE(needed(QDir(Installed("bin")).filePath(SOUND_MODULE)).contains("libQt6Multimedia"));
 }
 
 TEST_F(Installation, RegistersItsFolderInTheUsersSettings)
