@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <future>
+#include <system_error>
 
 namespace {
 
@@ -65,15 +66,23 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
     const QString startCardset = tablino::StartCardsetFile(QString(), words.join(QLatin1Char(' ')));
-    std::future<tablino::CardSheet> startSheet = std::async(std::launch::async, [startCardset] {
-        return startCardset.isEmpty() ? tablino::CardSheet() : tablino::ReadCardSheet({}, nullptr, startCardset);
-    });
+    std::future<tablino::CardSheet> startSheet;
+    try {
+        startSheet = std::async(std::launch::async, [startCardset] {
+            return startCardset.isEmpty() ? tablino::CardSheet() : tablino::ReadCardSheet({}, nullptr, startCardset);
+        });
+    } catch (const std::system_error &) {
+        // No thread to be had: the window reads the cardset itself.
+    }
 
     QApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tablino"));
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    tablino::TfrmMain window(arguments, QString(), nullptr, [&startSheet] { return startSheet.get(); });
+    tablino::StartSheet early;
+    if (startSheet.valid())
+        early = [&startSheet] { return startSheet.get(); };
+    tablino::TfrmMain window(arguments, QString(), nullptr, early);
     if (!window.Started())
         return 1;
     std::unique_ptr<FirstPaint> screenshot;
