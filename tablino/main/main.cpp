@@ -5,54 +5,16 @@
 // With TABLINO_SCREENSHOT=FILE in the environment the program writes a picture of its window to FILE
 // as soon as the table has first been painted, reports how long that took, and ends: for screenshots
 // and for measuring the start-up.
+#include "FirstPaint.h"
 #include "MainWindow.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <cstdio>
 #include <future>
+#include <memory>
 #include <system_error>
-
-namespace {
-
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QWidget *window, QWidget *surface, QString file, const QElapsedTimer &clock)
-        : window_(window), file_(std::move(file)), clock_(clock)
-    {
-        surface->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            // Timed once the paint has been handled and the table is on the screen.
-            QTimer::singleShot(0, this, [this] {
-                const qint64 ms = clock_.elapsed();
-                const qint64 at = QDateTime::currentMSecsSinceEpoch();
-                const bool saved = window_->grab().save(file_);
-                std::fprintf(stderr, "tablino: first paint of the table after %lld ms, at %lld%s\n",
-                             static_cast<long long>(ms), static_cast<long long>(at),
-                             saved ? "" : " (the picture could not be written)");
-                QCoreApplication::exit(saved ? 0 : 1);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget *window_;
-    QString file_;
-    const QElapsedTimer &clock_;
-    bool done_ = false;
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -85,10 +47,17 @@ int main(int argc, char **argv)
     tablino::TfrmMain window(arguments, QString(), nullptr, early);
     if (!window.Started())
         return 1;
-    std::unique_ptr<FirstPaint> screenshot;
-    if (qEnvironmentVariableIsSet("TABLINO_SCREENSHOT"))
-        screenshot = std::make_unique<FirstPaint>(&window, window.Surface(),
-                                                  qEnvironmentVariable("TABLINO_SCREENSHOT"), clock);
+    std::unique_ptr<FirstPaintWatch> screenshot;
+    if (qEnvironmentVariableIsSet("TABLINO_SCREENSHOT")) {
+        const QString file = qEnvironmentVariable("TABLINO_SCREENSHOT");
+        screenshot = std::make_unique<FirstPaintWatch>(window.Surface(), clock, [&window, file](qint64 ms, qint64 at) {
+            const bool saved = window.grab().save(file);
+            std::fprintf(stderr, "tablino: first paint of the table after %lld ms, at %lld%s\n",
+                         static_cast<long long>(ms), static_cast<long long>(at),
+                         saved ? "" : " (the picture could not be written)");
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    }
     window.show();
     return app.exec();
 }
