@@ -157,14 +157,6 @@ TEST_F(FreecellTest, SelectLiftsOrderedRunsOfAnyLength)
     }
 }
 
-struct DropCase {
-    const char *name;
-    std::vector<std::pair<int32_t, const char *>> rows;
-    int32_t from, s, to, at; // at: the target's card under the drop point, -1 its top card
-    bool moved;
-    const char *fromAfter, *toAfter;
-};
-
 TEST_F(FreecellTest, DropRuleTable)
 {
     const std::vector<DropCase> cases{
@@ -206,9 +198,7 @@ TEST_F(FreecellTest, DropRuleTable)
         for (int32_t r = 1; r <= 16; ++r)
             SetCards(table_, r, "");
         Put(c.rows);
-        EXPECT_EQ(Drop(c.from, c.s, c.to, c.at), c.moved);
-        EXPECT_EQ(Cards(table_, c.from), c.fromAfter);
-        EXPECT_EQ(Cards(table_, c.to), c.toAfter);
+        ExpectDrop(c);
         for (int32_t r = 1; r <= 16; ++r)
             for (int32_t i = 1; i <= table_.Rows[r].Count; ++i)
                 EXPECT_FALSE(table_.Rows[r].Cards[i].FaceDown) << "no Freecell card ever lies face down";

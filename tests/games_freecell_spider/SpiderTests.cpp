@@ -212,14 +212,6 @@ TEST_F(SpiderTest, SelectLiftsFaceUpRunsOfOneSuit)
     }
 }
 
-struct DropCase {
-    const char *name;
-    std::vector<std::pair<int32_t, const char *>> rows;
-    int32_t from, s, to, at; // at: the target's card under the drop point, -1 its top card
-    bool moved;
-    const char *fromAfter, *toAfter;
-};
-
 TEST_F(SpiderTest, DropRuleTable)
 {
     const std::vector<DropCase> cases{
@@ -239,9 +231,7 @@ TEST_F(SpiderTest, DropRuleTable)
     for (const DropCase &c : cases) {
         SCOPED_TRACE(c.name);
         Put(c.rows);
-        EXPECT_EQ(Drop(c.from, c.s, c.to, c.at), c.moved);
-        EXPECT_EQ(Cards(table_, c.from), c.fromAfter);
-        EXPECT_EQ(Cards(table_, c.to), c.toAfter);
+        ExpectDrop(c);
     }
 }
 

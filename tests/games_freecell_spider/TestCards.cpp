@@ -100,6 +100,13 @@ bool TableFixture::Drop(int32_t from, int32_t s, int32_t to, int32_t at)
     return moved;
 }
 
+void TableFixture::ExpectDrop(const DropCase &c)
+{
+    EXPECT_EQ(Drop(c.from, c.s, c.to, c.at), c.moved);
+    EXPECT_EQ(Cards(table_, c.from), c.fromAfter);
+    EXPECT_EQ(Cards(table_, c.to), c.toAfter);
+}
+
 int32_t TableFixture::Select(int32_t r, int32_t s)
 {
     table_.SourceRow = r;

@@ -31,6 +31,16 @@ std::vector<int32_t> CountCardNumbers(const tablino::TCardtable &table);
 // The deck's prototypes carry their ranks, suits and colours as a cardset cut gives them.
 void FillDeck(tablino::TCardtable &table);
 
+// One row of a table of drops: the rows to lay out (row, cards), the lifted cards (card s on of row
+// `from`) dropped onto row `to`, and what must come of it.
+struct DropCase {
+    const char *name;
+    std::vector<std::pair<int32_t, const char *>> rows;
+    int32_t from, s, to, at; // at: the target's card under the drop point, -1 its top card
+    bool moved;
+    const char *fromAfter, *toAfter;
+};
+
 // A table dealt and played on a headless window; wave files "play" without being there.
 class TableFixture : public ::testing::Test {
 protected:
@@ -39,6 +49,8 @@ protected:
     // The lifted cards of `from` from card s on dropped onto `to`, hitting its top card (or, with
     // `at`, card `at` of it), through the rule entry point.
     bool Drop(int32_t from, int32_t s, int32_t to, int32_t at = -1);
+    // The drop of `c` (its rows already laid out) and its outcome: moved or not, and both rows after.
+    void ExpectDrop(const DropCase &c);
     // A press on card s of row r through the rule entry point.
     int32_t Select(int32_t r, int32_t s);
 
