@@ -172,6 +172,15 @@ std::string hex(uint32_t pixel)
     return isOutlinedCell(sheet, x, y, w, h, fill, 0);
 }
 
+writers::Bytes headerOnlyPcDvp(int32_t w, int32_t h, int32_t count)
+{
+    writers::PcDvpHeader header;
+    header.cardWidth = w;
+    header.cardHeight = h;
+    header.cardCount = count;
+    return writers::writePcDvp(header, {});
+}
+
 uint32_t distinctColour(int32_t index)
 {
     // Four levels per channel, 70 apart, never black.

@@ -92,4 +92,7 @@ std::string hex(uint32_t pixel);
 uint32_t distinctColour(int32_t index);
 constexpr int kJpegTolerance = 10;
 
+// A PCDVP file that is only its header, declaring cards of w x h and `count` of them.
+writers::Bytes headerOnlyPcDvp(int32_t w, int32_t h, int32_t count = 57);
+
 } // namespace dovatest

@@ -100,26 +100,19 @@ TEST_F(RobustnessTest, CardsAndSheetsAboveTheLimitsGiveNoBitmap)
         header.cardCount = 9;
         return writePc(header, {});
     };
-    auto pcdvp = [](int32_t w, int32_t h, int32_t count) {
-        PcDvpHeader header;
-        header.cardWidth = w;
-        header.cardHeight = h;
-        header.cardCount = count;
-        return writePcDvp(header, {});
-    };
     const Case cases[] = {
         {"PC card 2049 wide", pc(2049, 130), 1, false, DOVA_KIND_PC, 2049, 130, 9},
         {"PC card 2049 high", pc(88, 2049), 1, false, DOVA_KIND_PC, 88, 2049, 9},
         {"PC sheet of 2048 x 2048 cards", pc(2048, 2048), 1, false, DOVA_KIND_PC, 2048, 2048, 9},
         {"PC card of no width", pc(0, 130), 1, false, DOVA_KIND_PC, 0, 130, 9},
         {"PC 200 x 300 cards are fine", pc(200, 300), 1, true, DOVA_KIND_PC, 200, 300, 9},
-        {"PCDVP card 2049 wide", pcdvp(2049, 260, 57), 1, false, DOVA_KIND_PCDVP, 2049, 260, 57},
-        {"PCDVP card 2049 wide, scaled", pcdvp(2049, 260, 57), 0, false, DOVA_KIND_PCDVP, 2049, 260, 57},
-        {"PCDVP negative card width", pcdvp(-176, 260, 57), 1, false, DOVA_KIND_PCDVP, -176, 260, 57},
-        {"PCDVP sheet of 2048 x 2048 cards", pcdvp(2048, 2048, 57), 1, false, DOVA_KIND_PCDVP, 2048, 2048, 57},
-        {"PCDVP 2048 x 2048 cards, scaled", pcdvp(2048, 2048, 57), 0, true, DOVA_KIND_PCDVP, 2048, 2048, 57},
-        {"PCDVP two million cards", pcdvp(88, 130, 2000000), 1, false, DOVA_KIND_PCDVP, 88, 130, 2000000},
-        {"PCDVP two million cards, scaled", pcdvp(88, 130, 2000000), 0, false, DOVA_KIND_PCDVP, 88, 130, 2000000},
+        {"PCDVP card 2049 wide", headerOnlyPcDvp(2049, 260, 57), 1, false, DOVA_KIND_PCDVP, 2049, 260, 57},
+        {"PCDVP card 2049 wide, scaled", headerOnlyPcDvp(2049, 260, 57), 0, false, DOVA_KIND_PCDVP, 2049, 260, 57},
+        {"PCDVP negative card width", headerOnlyPcDvp(-176, 260, 57), 1, false, DOVA_KIND_PCDVP, -176, 260, 57},
+        {"PCDVP sheet of 2048 x 2048 cards", headerOnlyPcDvp(2048, 2048, 57), 1, false, DOVA_KIND_PCDVP, 2048, 2048, 57},
+        {"PCDVP 2048 x 2048 cards, scaled", headerOnlyPcDvp(2048, 2048, 57), 0, true, DOVA_KIND_PCDVP, 2048, 2048, 57},
+        {"PCDVP two million cards", headerOnlyPcDvp(88, 130, 2000000), 1, false, DOVA_KIND_PCDVP, 88, 130, 2000000},
+        {"PCDVP two million cards, scaled", headerOnlyPcDvp(88, 130, 2000000), 0, false, DOVA_KIND_PCDVP, 88, 130, 2000000},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

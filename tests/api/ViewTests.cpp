@@ -257,19 +257,12 @@ TEST_F(ViewTest, FillIsTheCallersColourWithRedInTheLowByte)
 // stored card width (88 for PC and Amiga, the header's for PCDVP, 176 for Wiz).
 TEST_F(ViewTest, CellSizeAndColumnsFromTheWorkArea)
 {
-    auto pcdvp = [](int32_t w, int32_t h, int32_t count = 57) {
-        PcDvpHeader header;
-        header.cardWidth = w;
-        header.cardHeight = h;
-        header.cardCount = count;
-        return writePcDvp(header, {});
-    };
     PcHeader wide;
     wide.cardWidth = 200;
     wide.cardHeight = 300;
     const Bytes pc = writePc(PcHeader{}, {}), pcWide = writePc(wide, {}), amiga = amigaSet(59, 0),
-                wiz = writeWiz({}), dvp88 = pcdvp(88, 130), dvp176 = pcdvp(176, 260), dvp120 = pcdvp(120, 180),
-                dvp88high = pcdvp(88, 200), dvp2048 = pcdvp(2048, 2048, 3);
+                wiz = writeWiz({}), dvp88 = headerOnlyPcDvp(88, 130), dvp176 = headerOnlyPcDvp(176, 260), dvp120 = headerOnlyPcDvp(120, 180),
+                dvp88high = headerOnlyPcDvp(88, 200), dvp2048 = headerOnlyPcDvp(2048, 2048, 3);
     struct Case {
         const char *name;
         const Bytes &bytes;
@@ -306,13 +299,6 @@ TEST_F(ViewTest, CellSizeAndColumnsFromTheWorkArea)
 
 TEST_F(ViewTest, NoBitmapForFilesAndGridsItCannotShow)
 {
-    auto pcdvp = [](int32_t w, int32_t h, int32_t count) {
-        PcDvpHeader header;
-        header.cardWidth = w;
-        header.cardHeight = h;
-        header.cardCount = count;
-        return writePcDvp(header, {});
-    };
     const Bytes pc = pcSet(57, 3), wiz = writeWiz({});
     struct Case {
         const char *name;
@@ -323,13 +309,13 @@ TEST_F(ViewTest, NoBitmapForFilesAndGridsItCannotShow)
         {"INT32_MIN columns", pc, 1044, INT32_MIN, 1},
         {"INT32_MAX columns", pc, 1044, INT32_MAX, 1},
         {"above 64 megapixels", wiz, 1044, 1500, 1},
-        {"PCDVP two million rows", pcdvp(88, 130, 2000000), 1044, 1, 1},
-        {"PCDVP CardCount INT32_MAX", pcdvp(88, 130, INT32_MAX), 1044, 1, 1},
-        {"PCDVP card 2049 wide", pcdvp(2049, 260, 57), 1044, 1, 1},
-        {"PCDVP card 2049 wide, mode 0", pcdvp(2049, 260, 57), 1044, 1, 0},
-        {"PCDVP card 2049 high, mode 0", pcdvp(176, 2049, 57), 1044, 1, 0},
-        {"PCDVP card of no width", pcdvp(0, 130, 57), 1044, 0, 1},
-        {"PCDVP negative CardCount", pcdvp(88, 130, -100), 1044, 4, 1},
+        {"PCDVP two million rows", headerOnlyPcDvp(88, 130, 2000000), 1044, 1, 1},
+        {"PCDVP CardCount INT32_MAX", headerOnlyPcDvp(88, 130, INT32_MAX), 1044, 1, 1},
+        {"PCDVP card 2049 wide", headerOnlyPcDvp(2049, 260, 57), 1044, 1, 1},
+        {"PCDVP card 2049 wide, mode 0", headerOnlyPcDvp(2049, 260, 57), 1044, 1, 0},
+        {"PCDVP card 2049 high, mode 0", headerOnlyPcDvp(176, 2049, 57), 1044, 1, 0},
+        {"PCDVP card of no width", headerOnlyPcDvp(0, 130, 57), 1044, 0, 1},
+        {"PCDVP negative CardCount", headerOnlyPcDvp(88, 130, -100), 1044, 4, 1},
         {"work area narrower than a card", wiz, 195, 0, 1},
         {"work area of 0", pc, 0, 0, 1},
         {"work area INT32_MIN", pc, INT32_MIN, 0, 1},
