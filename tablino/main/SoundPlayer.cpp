@@ -54,14 +54,13 @@ bool LoadSoundModule(const QString &file)
 
 bool PlaySound(const QString &path)
 {
-    if (!ReadWaveFile(path))
-        return false;
     Module &module = TheModule();
     if (!module.tried) {
         module.tried = true;
         module.play = InstalledModule();
     }
-    return module.play == nullptr || module.play(path.toUtf8().constData()) != 0;
+    // The module reads the file itself; without it, reading tells what a player would answer.
+    return module.play != nullptr ? module.play(path.toUtf8().constData()) != 0 : ReadWaveFile(path).has_value();
 }
 
 } // namespace tablino
