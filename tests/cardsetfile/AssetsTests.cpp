@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QPoint>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@ namespace {
 QString asset(const char *name) { return QDir(QStringLiteral(TABLINO_ASSET_DIR)).filePath(QLatin1String(name)); }
 
 constexpr int W = 176, H = 260;
+constexpr int F = H * 11 / 100; // the fan step: the strip of a covered card that stays in sight
 
 // The default cardset loaded once, as the game loads it (mode 1, its table colour).
 class Deck : public ::testing::Test {
@@ -49,6 +53,20 @@ protected:
     static int blue(uint32_t p) { return p & 0xFF; }
     static bool isRedInk(uint32_t p) { return red(p) > 140 && green(p) < 90 && blue(p) < 110; }
     static bool isBlackInk(uint32_t p) { return red(p) < 80 && green(p) < 80 && blue(p) < 80; }
+    // The sum of the channel differences of two pixels, 0..765.
+    static int distance(uint32_t p, uint32_t q)
+    {
+        return std::abs(red(p) - red(q)) + std::abs(green(p) - green(q)) + std::abs(blue(p) - blue(q));
+    }
+    // Face 0..51 of the sheet as an image of W x H.
+    static QImage faceImage(int face)
+    {
+        QImage image(W, H, QImage::Format_RGB32);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                image.setPixel(x, y, 0xFF000000u | at(face % 4, face / 4, x, y));
+        return image;
+    }
 
     static SheetInfo info_;
     static int32_t width_, height_;
@@ -89,14 +107,14 @@ TEST_F(Deck, EveryFaceDiffersFromEveryOther)
 }
 
 // Columns 0 and 3 (clubs, spades) are black, columns 1 and 2 (diamonds, hearts) red: the corner
-// index shows it, at both ends.
+// index, in the top strip, shows it, at both ends.
 TEST_F(Deck, IndicesAreBlackInColumns0And3AndRedInColumns1And2)
 {
     for (int face = 0; face < 52; ++face) {
         const int column = face % 4, row = face / 4;
         int redInk = 0, blackInk = 0, redTurned = 0, blackTurned = 0;
-        for (int y = 8; y < 64; ++y)
-            for (int x = 4; x < 34; ++x) {
+        for (int y = 4; y < F; ++y)
+            for (int x = 6; x < 64; ++x) {
                 redInk += isRedInk(at(column, row, x, y));
                 blackInk += isBlackInk(at(column, row, x, y));
                 redTurned += isRedInk(at(column, row, W - 1 - x, H - 1 - y));
@@ -110,7 +128,7 @@ TEST_F(Deck, IndicesAreBlackInColumns0And3AndRedInColumns1And2)
     }
 }
 
-// The cards 2 to 10 show as many separate pips as their rank, between the two indices.
+// The cards 2 to 10 show as many separate pips as their rank, between the two index strips.
 TEST_F(Deck, SpotCardsShowTheirNumberOfPips)
 {
     constexpr int left = 36, right = W - 36;
@@ -118,7 +136,7 @@ TEST_F(Deck, SpotCardsShowTheirNumberOfPips)
         const int column = face % 4, row = face / 4, rank = row + 1;
         const bool redSuit = column == 1 || column == 2;
         std::vector<char> ink(static_cast<size_t>(W) * H, 0);
-        for (int y = 0; y < H; ++y)
+        for (int y = F; y < H - F; ++y)
             for (int x = left; x < right; ++x)
                 ink[static_cast<size_t>(y) * W + x] =
                     redSuit ? isRedInk(at(column, row, x, y)) : isBlackInk(at(column, row, x, y));
@@ -145,6 +163,83 @@ TEST_F(Deck, SpotCardsShowTheirNumberOfPips)
             blobs += size > 150; // a pip, not a speck
         }
         EXPECT_EQ(blobs, rank) << "face " << face << " (column " << column << ")";
+    }
+}
+
+// A card covered in a fanned column shows only its top strip, the fan step F = Trunc(H * 11 / 100)
+// high. That strip tells the four suits of every rank apart, clearly (many pixels, not a fringe of
+// antialiasing): at the stored size, and with the faces scaled down to sizes the game reaches.
+TEST_F(Deck, TopStripTellsTheFourSuitsOfEveryRankApart)
+{
+    struct Size {
+        int width, height, minDiffering;
+    };
+    // minDiffering: how many pixels of the strip must differ clearly (by more than 150 of 765) between
+    // any two suits of a rank. About half of what the closest pair, clubs and spades, which differ in
+    // the shape of the small suit only, shows at that size; with only the rank in sight, two suits of
+    // one colour differ in no pixel at all.
+    for (const Size size : {Size{W, H, 35}, Size{88, 130, 10}, Size{60, 88, 4}}) {
+        const int strip = size.height * 11 / 100;
+        std::vector<QImage> faces;
+        for (int face = 0; face < 52; ++face)
+            faces.push_back(faceImage(face).scaled(size.width, size.height, Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation));
+        for (int rank = 1; rank <= 13; ++rank)
+            for (int a = 0; a < 4; ++a)
+                for (int b = a + 1; b < 4; ++b) {
+                    const QImage &one = faces[(rank - 1) * 4 + a], &other = faces[(rank - 1) * 4 + b];
+                    int differing = 0;
+                    for (int y = 0; y < strip; ++y)
+                        for (int x = 0; x < size.width; ++x)
+                            differing += distance(one.pixel(x, y), other.pixel(x, y)) > 150;
+                    EXPECT_GE(differing, size.minDiffering)
+                        << "rank " << rank << ", columns " << a << " and " << b << " at " << size.width << " x "
+                        << size.height << " (strip of " << strip << " rows)";
+                }
+    }
+}
+
+// The index lies whole inside the top strip, and turned round inside the bottom one: a white band
+// across the card, from 3 rows above the strip's end (at sizes down to 88 pixels high, the layout's
+// rounding down takes up to that much off the strip) to 2 rows below it, parts it from the middle of
+// the face, and it keeps clear of the edge and the rounded corners, where every face looks like the
+// back.
+TEST_F(Deck, IndexLiesWholeInsideTheStrip)
+{
+    // How far (x, y) lies inside the card's outer outline, a rectangle with corners of radius 10.75.
+    auto depth = [](int x, int y) {
+        constexpr double radius = 10.75;
+        const double qx = std::abs(x + 0.5 - W / 2.0) - (W / 2.0 - radius);
+        const double qy = std::abs(y + 0.5 - H / 2.0) - (H / 2.0 - radius);
+        const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0);
+        return radius - outside;
+    };
+    constexpr uint32_t white = 0xFFFFFF;
+    constexpr int tolerance = 45; // the JPEG coding's ringing, away from any ink
+    for (int face = 0; face < 52; ++face) {
+        const int column = face % 4, row = face / 4;
+        for (const bool turned : {false, true}) {
+            // Counted from the card's corner at this end: top-left, or bottom-right turned round.
+            auto pixel = [&](int c, int r, int x, int y) {
+                return turned ? at(c, r, W - 1 - x, H - 1 - y) : at(c, r, x, y);
+            };
+            int inBand = 0, atEdge = 0;
+            QPoint firstInBand, firstAtEdge;
+            for (int y = F - 3; y < F + 2; ++y)
+                for (int x = 4; x < W - 4; ++x)
+                    if (distance(pixel(column, row, x, y), white) > tolerance && inBand++ == 0)
+                        firstInBand = QPoint(x, y);
+            for (int y = 0; y < F; ++y)
+                for (int x = 0; x < W; ++x)
+                    if (depth(x, y) < 3.5 // the edge line and 2 pixels inside it
+                        && distance(pixel(column, row, x, y), pixel(0, 14, x, y)) > tolerance && atEdge++ == 0)
+                        firstAtEdge = QPoint(x, y);
+            const char *end = turned ? "bottom" : "top";
+            EXPECT_EQ(inBand, 0) << "face " << face << ", " << end << " strip: ink in the band below the index, first at ("
+                                 << firstInBand.x() << ", " << firstInBand.y() << ") from the corner";
+            EXPECT_EQ(atEdge, 0) << "face " << face << ", " << end << " strip: ink at the edge, first at ("
+                                 << firstAtEdge.x() << ", " << firstAtEdge.y() << ") from the corner";
+        }
     }
 }
 

@@ -57,11 +57,22 @@ QString rankText(int rank)
     }
 }
 
-// Rank and a small suit in the top-left corner, and turned round in the bottom-right one.
+// The corner index: the rank with the small suit beside it, both within the strip that a card
+// covered in a fanned column keeps in sight (11 % of the card's height, 28 pixels here; at sizes
+// down to 88 pixels high, the layout's rounding down takes up to 3 of these off). Rank and suit span
+// y 4..24, so the index stays whole at every size of the game, clear of the rounded corner and the
+// edge. It starts right of x = 8: the sheet is coded as JPEG in blocks of 8 x 8, and the top-left
+// block, whose corner pixel the game reads, must come out the same on every picture. The rank's box
+// is wide enough for a narrowed "10", and the tails of the J and the Q stay in it; the suit stands at
+// the same place on every card. The same index turned round sits in the bottom-right corner.
+constexpr double kIndexTop = 4, kIndexHeight = 20;
+constexpr QRectF kRankBox(9, kIndexTop, 25, kIndexHeight);
+constexpr QPointF kIndexSuit(46, kIndexTop + kIndexHeight / 2);
+
 void drawIndices(QPainter &p, int rank, Suit suit, const Fonts &fonts)
 {
-    const QPainterPath rankPath = fittedText(fonts.sans, rankText(rank), QRectF(5, 11, 28, 25));
-    const QPainterPath pip = placed(suitPath(suit), QPointF(19, 51), 20);
+    const QPainterPath rankPath = inkFittedText(fonts.sans, rankText(rank), kRankBox);
+    const QPainterPath pip = placed(suitPath(suit), kIndexSuit, kIndexHeight);
     p.setBrush(suitColour(suit));
     bothEnds(p, [&] {
         p.drawPath(rankPath);
@@ -192,7 +203,7 @@ void drawPlume(QPainter &p, double x, double top)
 
 void drawCourt(QPainter &p, int rank, Suit suit, const Fonts &fonts)
 {
-    const QRectF frame(38, 24, kW - 76, kH - 48);
+    const QRectF frame(38, 32, kW - 76, kH - 64); // below the index strip
     const QColor tint = rank == 13 ? QColor(0xF7, 0xEA, 0xC4) : rank == 12 ? QColor(0xF9, 0xE2, 0xE7)
                                                                             : QColor(0xE2, 0xEB, 0xF7);
     const QColor ink = suitColour(suit);
@@ -217,13 +228,13 @@ void drawCourt(QPainter &p, int rank, Suit suit, const Fonts &fonts)
 
     const double x = kW / 2;
     // Each end: the ornament at the top, then the letter with a large pip beside it.
-    const QPainterPath letter = fittedText(fonts.serif, rankText(rank), QRectF(47, 66, 40, 42));
-    const QPainterPath pip = placed(suitPath(suit), QPointF(110, 88), 34);
+    const QPainterPath letter = fittedText(fonts.serif, rankText(rank), QRectF(48, 73, 38, 38));
+    const QPainterPath pip = placed(suitPath(suit), QPointF(109, 92), 31);
     bothEnds(p, [&] {
         switch (rank) {
-        case 13: drawCrown(p, x, 34); break;
-        case 12: drawTiara(p, x, 34); break;
-        default: drawPlume(p, x, 34); break;
+        case 13: drawCrown(p, x, 42); break;
+        case 12: drawTiara(p, x, 42); break;
+        default: drawPlume(p, x, 42); break;
         }
         p.setBrush(ink);
         p.drawPath(letter);

@@ -160,27 +160,52 @@ bool loadFonts(Fonts &fonts, QString &error)
     return load("DejaVuSans-Bold.ttf", fonts.sans) && load("DejaVuSerif-Bold.ttf", fonts.serif);
 }
 
-QPainterPath fittedText(const QString &family, const QString &text, const QRectF &box)
+namespace {
+
+QFont boldFont(const QString &family)
 {
     QFont font(family);
     font.setBold(true);
     font.setPixelSize(100);
     font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// `path` scaled so that its rows from `top`, `height` high, fill `box` from its top to its bottom,
+// narrowed (never widened) to the box's width, its ink centred across it.
+QPainterPath fitted(const QPainterPath &path, double top, double height, const QRectF &box)
+{
+    const QRectF ink = path.boundingRect();
+    if (ink.isEmpty() || height <= 0)
+        return path;
+    const double sy = box.height() / height;
+    const double sx = std::min(sy, box.width() / ink.width());
+    QTransform t;
+    t.translate(box.center().x(), box.top());
+    t.scale(sx, sy);
+    t.translate(-ink.center().x(), -top);
+    return t.map(path);
+}
+
+} // namespace
+
+QPainterPath fittedText(const QString &family, const QString &text, const QRectF &box)
+{
+    const QFont font = boldFont(family);
     QPainterPath capital;
     capital.addText(0, 0, font, QStringLiteral("H"));
     const QRectF cap = capital.boundingRect(); // from the cap line down to the baseline
     QPainterPath path;
     path.addText(0, 0, font, text);
+    return fitted(path, cap.top(), cap.height(), box);
+}
+
+QPainterPath inkFittedText(const QString &family, const QString &text, const QRectF &box)
+{
+    QPainterPath path;
+    path.addText(0, 0, boldFont(family), text);
     const QRectF ink = path.boundingRect();
-    if (ink.isEmpty() || cap.isEmpty())
-        return path;
-    const double sy = box.height() / cap.height();
-    const double sx = std::min(sy, box.width() / ink.width());
-    QTransform t;
-    t.translate(box.center().x(), box.top());
-    t.scale(sx, sy);
-    t.translate(-ink.center().x(), -cap.top());
-    return t.map(path);
+    return fitted(path, ink.top(), ink.height(), box);
 }
 
 } // namespace assets

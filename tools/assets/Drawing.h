@@ -36,4 +36,8 @@ bool loadFonts(Fonts &fonts, QString &error);
 // Q, reaches below), narrowed (never widened) to the box's width, centred across it.
 QPainterPath fittedText(const QString &family, const QString &text, const QRectF &box);
 
+// `text` as a path whose ink, tails included, fills `box` from its top to its bottom (so a J or a Q
+// stays inside it), narrowed (never widened) to the box's width, centred across it.
+QPainterPath inkFittedText(const QString &family, const QString &text, const QRectF &box);
+
 } // namespace assets
