@@ -64,7 +64,32 @@ void WithCardsetFile(const QString &path, Use use)
     use(QDir::toNativeSeparators(extracted));
 }
 
+// Whether the cell at (column, row) is wholly black or not wholly on the sheet.
+bool CellIsBlank(const QImage &sheet, int32_t column, int32_t row, int32_t w, int32_t h)
+{
+    const QRect area(column * w, row * h, w, h);
+    if (!sheet.rect().contains(area) || sheet.format() != QImage::Format_RGB32)
+        return true;
+    for (int32_t y = area.top(); y <= area.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(sheet.constScanLine(y));
+        for (int32_t x = area.left(); x <= area.right(); ++x)
+            if ((line[x] & 0xFFFFFF) != 0)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
+
+int32_t CountMissingPictures(const QImage &sheet, int32_t w, int32_t h)
+{
+    if (w <= 0 || h <= 0)
+        return kCardsetPictures;
+    int32_t missing = CellIsBlank(sheet, 0, 14, w, h) ? 1 : 0;
+    for (int32_t n = 1; n <= 52; ++n)
+        missing += CellIsBlank(sheet, (n - 1) % 4, (n - 1) / 4, w, h) ? 1 : 0;
+    return missing;
+}
 
 QImage CopyDovaBitmap(DovaBitmap bitmap)
 {
@@ -145,6 +170,11 @@ bool LoadCardset(TCardtable &table, DovaWindow owner, const QString &path, CardS
                                                                           : ReadCardSheet(table.Dova, owner, path);
         if (!read.Usable())
             return false; // never cut from a missing sheet; the cardset we had stays
+        const int32_t missing = CountMissingPictures(read.Sheet, read.Info.CardWidth, read.Info.CardHeight);
+        const bool backMissing = CellIsBlank(read.Sheet, 0, 14, read.Info.CardWidth, read.Info.CardHeight);
+        if (missing - (backMissing ? 1 : 0) == 52)
+            return false; // not one face: a table of black cards would be unplayable
+        table.MissingPictures = missing;
         sheet = read.Sheet;
         info = read.Info;
         table.LoadInfo = read.Info;

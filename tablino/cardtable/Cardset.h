@@ -11,9 +11,17 @@ namespace tablino {
 
 // Loads the cardset at `path` (also one inside a zip archive) or, for the path already loaded, cuts
 // the kept sheet again; then cuts the faces, placeholders, back and markers at the natural card size.
-// False when the library gives no usable sheet: the table then keeps the cardset it had (with no
-// cardset before, CardsetPath stays empty).
+// False when the library gives no usable sheet, or one on which not a single face could be painted:
+// the table then keeps the cardset it had (with no cardset before, CardsetPath stays empty).
+// MissingPictures tells how many pictures a loaded cardset lacks.
 bool LoadCardset(TCardtable &table, DovaWindow owner, const QString &path);
+
+// The card pictures every cardset has: the 52 faces and the back.
+constexpr int32_t kCardsetPictures = 53;
+
+// How many of the 52 faces and the back are missing from `sheet` of w × h cells: a cell the
+// library could not paint stays wholly black (or lies outside a short sheet).
+int32_t CountMissingPictures(const QImage &sheet, int32_t w, int32_t h);
 
 // A card sheet read from a cardset file and not yet cut: the first half of loading a cardset.
 // Reading needs no table, so it may run on another thread (the game reads its first cardset while

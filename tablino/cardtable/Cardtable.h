@@ -42,6 +42,9 @@ public:
 
     QImage Sheet;        // the card sheet as last loaded
     SheetInfo LoadInfo{}; // as DovaLoad returned it
+    // How many of the cardset's 53 card pictures (the faces and the back) its file lacked: the
+    // library leaves their cells black.
+    int32_t MissingPictures = 0;
     TColor EdgeColor = 0;
     QImage DragImage;
     std::array<TRow, kMaxRows + 1> Rows{};               // 1..RowCount

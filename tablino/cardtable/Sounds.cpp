@@ -31,6 +31,9 @@ void CelebrateWin(TCardtable &table, TableWindow &window)
     const QImage picture = reader.read();
     // A picture that cannot be loaded is simply not drawn; the sound still plays.
     if (!picture.isNull()) {
+        // A repaint still pending (the whole table after Auto finish, the place a dragged card left)
+        // is done first: done later, it would paint the table over the picture.
+        window.PaintPending();
         const QSize client = window.ClientSize();
         const int32_t x = Nearest(client.width() / 2.0 - picture.width() / 2.0);
         const int32_t y = Nearest(client.height() / 2.0 - picture.height() / 2.0);

@@ -28,6 +28,9 @@ public:
     // Schedules a repaint of `area`; erasing is asked for with whole-window invalidations.
     virtual void Invalidate(const QRect &area, bool erase) = 0;
     virtual void InvalidateAll() = 0;
+    // Runs the pending repaint now (FormPaint into the back buffer, clipped to what was invalidated)
+    // and shows it, so that what is drawn at once afterwards is not painted over by it later.
+    virtual void PaintPending() = 0;
     // A modal message box with one OK button.
     virtual void MessageBox(const QString &text, const QString &caption) = 0;
     // Plays a wave file to its end; false when it cannot be played.
@@ -56,6 +59,7 @@ public:
     void Show(const QRect &area) override { shown_ += area; }
     void Invalidate(const QRect &area, bool erase) override;
     void InvalidateAll() override;
+    void PaintPending() override { Paint(); }
     void MessageBox(const QString &text, const QString &caption) override;
     bool PlayWave(const QString &path) override;
     const QImage &BackgroundPicture() const override { return background_; }

@@ -60,15 +60,20 @@ bool SwitchGame(TCardtable &table, GameStartState &state, const QString &key, in
                 TableWindow &window)
 {
     state.TimerText = QStringLiteral("0");
-    const GameEntry *entry = FindGameEntry(key);
-    state.LevelEnabled = entry != nullptr && entry->HasLevels;
-    state.SelectGameEnabled = entry != nullptr && entry->TakesSeed;
+    OfferGameMenu(state, key);
     table.AutoFinishAvailable = false;
     if (!DealStep(table, state, key, window))
         return false;
     LayoutTable(table, statusBarHeight, window);
     window.InvalidateAll();
     return true;
+}
+
+void OfferGameMenu(GameStartState &state, const QString &key)
+{
+    const GameEntry *entry = FindGameEntry(key);
+    state.LevelEnabled = entry != nullptr && entry->HasLevels;
+    state.SelectGameEnabled = entry != nullptr && entry->TakesSeed;
 }
 
 void TimerTick(GameStartState &state)

@@ -43,6 +43,10 @@ bool Restart(TCardtable &table, GameStartState &state, int32_t statusBarHeight, 
 bool SwitchGame(TCardtable &table, GameStartState &state, const QString &key, int32_t statusBarHeight,
                 TableWindow &window);
 
+// What the menu offers while the game of `key` is chosen: "Level" when it has levels, "Select game"
+// when it takes a seed. The game menu sets this, and so does the start of the program.
+void OfferGameMenu(GameStartState &state, const QString &key);
+
 // One tick of the seconds counter: its text as a number, plus one.
 void TimerTick(GameStartState &state);
 

@@ -15,6 +15,13 @@ namespace tablino {
 // The smallest card side a fit may give: a tiny window still leaves cards that can be seen and hit.
 constexpr int32_t kMinCardSide = 8;
 
+// The smallest table (the window's client area above the status bar) the game lets its window be
+// shrunk to: at this size every game still lays out cards at least kPlayableCardWidth wide, all of
+// them inside the table.
+constexpr int32_t kSmallestTableWidth = 480;
+constexpr int32_t kSmallestTableHeight = 320;
+constexpr int32_t kPlayableCardWidth = 40;
+
 // The geometry of the table, recomputed from the current card size, fan and gap percentages and
 // origin whenever it is used.
 struct Geometry {
@@ -34,9 +41,10 @@ Geometry GeometryOf(const TCardtable &table);
 int32_t FitPercent(const TCardtable &table, int32_t widthUnits, int32_t heightUnits, int32_t availableHeight,
                    int32_t clientWidth);
 
-// Re-cuts the card images from the current cardset, fits the card size to the window (less the
-// status bar of `statusBarHeight`; the images follow when drawn, see ReadyImage), sets OriginX and OriginY and places the rows that exist of the game on the
-// table. A key that names no game leaves everything as it is.
+// Re-cuts the card images from the current cardset, fits the card size to the window's client area
+// less the status bar of `statusBarHeight` at its bottom (the images follow when drawn, see
+// ReadyImage), sets OriginX and OriginY and places the rows that exist of the game on the table. A
+// key that names no game leaves everything as it is.
 void LayoutTable(TCardtable &table, int32_t statusBarHeight, TableWindow &window);
 
 } // namespace tablino

@@ -49,6 +49,7 @@ void AutoFinish(TCardtable &table, TableWindow &window)
         return;
     game->AutoFinish(table, window);
     window.InvalidateAll();
+    window.PaintPending();
     CheckWin(table, window);
 }
 

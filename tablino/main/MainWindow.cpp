@@ -12,6 +12,7 @@
 #include "SeedForm.h"
 #include "StartCardset.h"
 #include "HelpWindow.h"
+#include "LibraryMessages.h"
 #include "Settings.h"
 
 #include <QApplication>
@@ -36,6 +37,17 @@ namespace {
 
 constexpr TColor kDefaultBackground = 8405008; // 0x804010
 constexpr TColor kDefaultSelect = 0xFFFFFF;
+const QString kDefaultLevel = QStringLiteral("C");
+const QString kDefaultGame = QStringLiteral("KLONDIKE");
+
+// A colour value 0x00BBGGRR; anything else is taken for the default.
+TColor ReadColor(const SettingsKey &key, const QString &name, TColor fallback)
+{
+    const std::optional<int64_t> value = key.ReadIntegerValue(name);
+    return value && *value >= 0 && *value <= 0xFFFFFF ? static_cast<TColor>(*value) : fallback;
+}
+
+QString NativePath(const QString &path) { return QDir::toNativeSeparators(path); }
 
 QString PictureFilter()
 {
@@ -50,11 +62,14 @@ TfrmMain::TfrmMain(const QStringList &arguments, const QString &settingsFile, QW
     : QMainWindow(parent), settingsFile_(settingsFile)
 {
     setObjectName(QStringLiteral("frmMain"));
+    RouteLibraryMessages();
     setWindowTitle(QStringLiteral("Tablino PC"));
     surface_ = new TableSurface(this);
+    surface_->setMinimumSize(kSmallestTableWidth, kSmallestTableHeight);
     setCentralWidget(surface_);
     CreateMenu();
     CreateStatusBar();
+    surface_->SetHeightBelow([this] { return StatusBarHeight(); });
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(1000);
@@ -154,10 +169,16 @@ void TfrmMain::CreateMenu()
     QMenu *cardSize = options->addMenu(QStringLiteral("Card size"));
     cardSize->menuAction()->setObjectName(QStringLiteral("Card1"));
     items_.insert(QStringLiteral("Card1"), cardSize->menuAction());
+    // The two sizes are one choice, and "Original" is not offered: "Scale" stays checked when clicked.
+    auto *sizes = new QActionGroup(this);
     QAction *scale = AddItem(cardSize, "Scale1", QStringLiteral("Scale"));
-    scale->setCheckable(true);
+    QAction *original = AddItem(cardSize, "Original1", QStringLiteral("Original"));
+    for (QAction *size : {scale, original}) {
+        size->setCheckable(true);
+        sizes->addAction(size);
+    }
     scale->setChecked(true);
-    AddItem(cardSize, "Original1", QStringLiteral("Original"))->setEnabled(false);
+    original->setEnabled(false);
 
     QMenu *colors = options->addMenu(QStringLiteral("Colors"));
     colors->menuAction()->setObjectName(QStringLiteral("Colors1"));
@@ -253,7 +274,14 @@ void TfrmMain::Timer1Timer()
     panels_[1]->setText(state_.TimerText);
 }
 
-int32_t TfrmMain::StatusBarHeight() const { return statusBar()->isVisible() ? statusBar()->height() : 0; }
+int32_t TfrmMain::StatusBarHeight() const
+{
+    // Before the window is shown the bar has no height of its own yet: it will get the one it asks for.
+    const QStatusBar *bar = statusBar();
+    if (bar->isHidden())
+        return 0;
+    return bar->isVisible() ? bar->height() : bar->sizeHint().height();
+}
 
 std::unique_ptr<SettingsKey> TfrmMain::OpenSettings() const
 {
@@ -299,22 +327,27 @@ bool TfrmMain::FormCreate(const QStringList &arguments, const StartSheet &startS
         table.Sound = true;
         table.AmigaColors = false;
         table.SelectColor = kDefaultSelect;
-        table.Level = QStringLiteral("C");
-        table.GamePlayed = QStringLiteral("KLONDIKE");
+        table.Level = kDefaultLevel;
+        table.GamePlayed = kDefaultGame;
         table.BackgroundColor = kDefaultBackground;
         table.BackgroundPic.clear();
     } else {
+        // A value of the wrong type, or a game this program does not have, falls back to its default.
+        if (FindGame(table.GamePlayed) == nullptr)
+            table.GamePlayed = kDefaultGame;
         table.Level = key->ReadString(QStringLiteral("Level"));
+        if (table.Level != QLatin1String("A") && table.Level != QLatin1String("B") && table.Level != QLatin1String("C"))
+            table.Level = kDefaultLevel;
         table.BackgroundPic = key->ReadString(QStringLiteral("Backgroundpic"));
-        table.BackgroundColor = static_cast<TColor>(key->ReadInteger(QStringLiteral("Backgroundcolor")));
-        table.SelectColor = static_cast<TColor>(key->ReadInteger(QStringLiteral("Selectcolor")));
-        table.Sound = key->ReadBool(QStringLiteral("Sound"));
-        table.DragDrop = key->ReadBool(QStringLiteral("dragndrop"));
-        table.AmigaColors = key->ReadBool(QStringLiteral("amigacolors"));
+        table.BackgroundColor = ReadColor(*key, QStringLiteral("Backgroundcolor"), kDefaultBackground);
+        table.SelectColor = ReadColor(*key, QStringLiteral("Selectcolor"), kDefaultSelect);
+        table.Sound = key->ReadBoolValue(QStringLiteral("Sound")).value_or(true);
+        table.DragDrop = key->ReadBoolValue(QStringLiteral("dragndrop")).value_or(true);
+        table.AmigaColors = key->ReadBoolValue(QStringLiteral("amigacolors")).value_or(false);
         Item("Amigacolors1")->setChecked(table.AmigaColors);
         Item("Draganddrop1")->setChecked(table.DragDrop);
         Item("Soundon1")->setChecked(table.Sound);
-        Item("Musicon1")->setChecked(key->ReadBool(QStringLiteral("Music")));
+        Item("Musicon1")->setChecked(key->ReadBoolValue(QStringLiteral("Music")).value_or(true));
     }
 
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -327,9 +360,7 @@ bool TfrmMain::FormCreate(const QStringList &arguments, const StartSheet &startS
         resize(1300, 1050);
         move(screen->geometry().center() - rect().center());
     }
-    if (!LoadCardset(table, nullptr, cardset, startSheet ? startSheet() : CardSheet()))
-        surface_->MessageBox(QStringLiteral("The cardset %1 could not be loaded.").arg(QDir::toNativeSeparators(cardset)),
-                             QStringLiteral("Error"));
+    LoadStartCardset(cardset, startSheet ? startSheet() : CardSheet());
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     appDataPath_ = QDir(appData).filePath(QStringLiteral("DOVA Zizarevavez/Tablino"));
@@ -348,9 +379,49 @@ bool TfrmMain::FormCreate(const QStringList &arguments, const StartSheet &startS
         Item("Hard1")->setChecked(true);
 
     state_.TimerText = QStringLiteral("0");
+    OfferGameMenu(state_, table.GamePlayed);
     SyncMenu();
     Restart1Click();
     return true;
+}
+
+void TfrmMain::LoadStartCardset(const QString &path, CardSheet readBefore)
+{
+    const QString fallback = QDir(sourcePath_).filePath(kDefaultCardset);
+    if (LoadCardset(*table_, nullptr, path, std::move(readBefore))) {
+        ShowLibraryMessages(this);
+        ReportMissingPictures(path);
+        return;
+    }
+    ShowLibraryMessages(this);
+    // A cardset that has gone or is none leaves no empty table: the game's own cardset stands in.
+    const bool tryFallback = QFileInfo(path).absoluteFilePath() != QFileInfo(fallback).absoluteFilePath();
+    if (!path.isEmpty()) {
+        surface_->MessageBox(tryFallback ? QStringLiteral("The cardset %1 could not be loaded. The cardset %2 is used instead.")
+                                               .arg(NativePath(path), NativePath(fallback))
+                                         : QStringLiteral("The cardset %1 could not be loaded.").arg(NativePath(path)),
+                             QStringLiteral("Error"));
+    }
+    if (!tryFallback)
+        return;
+    if (LoadCardset(*table_, nullptr, fallback)) {
+        ShowLibraryMessages(this);
+        ReportMissingPictures(fallback);
+        return;
+    }
+    ShowLibraryMessages(this);
+    surface_->MessageBox(QStringLiteral("The cardset %1 could not be loaded.").arg(NativePath(fallback)),
+                         QStringLiteral("Error"));
+}
+
+void TfrmMain::ReportMissingPictures(const QString &path)
+{
+    if (table_->MissingPictures > 0)
+        surface_->MessageBox(QStringLiteral("%1 of the %2 pictures of the cardset %3 are missing; they show as black cards.")
+                                 .arg(table_->MissingPictures)
+                                 .arg(kCardsetPictures)
+                                 .arg(NativePath(path)),
+                             QStringLiteral("Warning"));
 }
 
 bool TfrmMain::LoadBackgroundPicture(const QString &path)
@@ -430,7 +501,8 @@ void TfrmMain::Savesettings1Click()
     const TCardtable &table = *table_;
     key->WriteString(QStringLiteral("Level"), table.Level);
     key->WriteString(QStringLiteral("GamePlayed"), table.GamePlayed);
-    key->WriteString(QStringLiteral("Cardset"), table.CardsetPath);
+    if (!table.CardsetPath.isEmpty()) // without any cardset loaded the saved one stays
+        key->WriteString(QStringLiteral("Cardset"), table.CardsetPath);
     key->WriteString(QStringLiteral("BackgroundPic"), table.BackgroundPic);
     key->WriteInteger(QStringLiteral("Backgroundcolor"), table.BackgroundColor);
     key->WriteInteger(QStringLiteral("Selectcolor"), table.SelectColor);
@@ -454,11 +526,14 @@ void TfrmMain::Opencardset1Click()
     if (RunDialog(*browser) != QDialog::Accepted)
         return;
     const QString path = browser->ChosenPath();
-    if (!LoadCardset(*table_, nullptr, path)) {
-        surface_->MessageBox(QStringLiteral("The cardset %1 could not be loaded.").arg(QDir::toNativeSeparators(path)),
+    const bool loaded = LoadCardset(*table_, nullptr, path);
+    ShowLibraryMessages(this);
+    if (!loaded) {
+        surface_->MessageBox(QStringLiteral("The cardset %1 could not be loaded.").arg(NativePath(path)),
                              QStringLiteral("Error"));
         return;
     }
+    ReportMissingPictures(path);
     LayoutTable(*table_, StatusBarHeight(), *surface_);
     surface_->InvalidateAll();
     for (int32_t r = 1; r <= table_->RowCount; ++r)
@@ -533,12 +608,12 @@ void TfrmMain::Selectgame2Click()
     TfrmSetSeed *seed = SeedDialog();
     if (seed == nullptr)
         return;
-    // The field shows the seed in force: a number typed and then cancelled is not kept.
-    seed->txtSeed->setText(state_.SeedText);
-    if (RunDialog(*seed) != QDialog::Accepted)
+    // The deal reads the field: what was typed stays there, also when the dialog is cancelled.
+    const int result = RunDialog(*seed);
+    state_.SeedText = seed->txtSeed->text();
+    if (result != QDialog::Accepted)
         return;
     Item("SeedOn1")->setChecked(true);
-    state_.SeedText = seed->txtSeed->text();
     Restart1Click();
 }
 

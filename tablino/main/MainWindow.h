@@ -93,6 +93,10 @@ private:
     void CreateStatusBar();
     int RunDialog(QDialog &dialog);
     bool LoadBackgroundPicture(const QString &path);
+    // The cardset the program starts with; when it cannot be loaded, the installed one stands in.
+    void LoadStartCardset(const QString &path, CardSheet readBefore);
+    // Tells how many pictures the cardset just loaded lacks, when it lacks any.
+    void ReportMissingPictures(const QString &path);
     // Shows what the game start keeps: the seconds counter and the menu items it enables.
     void SyncMenu();
     int32_t StatusBarHeight() const;

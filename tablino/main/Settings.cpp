@@ -33,21 +33,29 @@ QString SettingsKey::ReadString(const QString &name) const
     return settings_->value(StoredName(name)).toString();
 }
 
-int64_t SettingsKey::ReadInteger(const QString &name) const
+int64_t SettingsKey::ReadInteger(const QString &name) const { return ReadIntegerValue(name).value_or(0); }
+
+bool SettingsKey::ReadBool(const QString &name) const { return ReadBoolValue(name).value_or(false); }
+
+std::optional<int64_t> SettingsKey::ReadIntegerValue(const QString &name) const
 {
     bool ok = false;
-    const qlonglong value = settings_->value(StoredName(name)).toLongLong(&ok);
-    return ok ? value : 0;
+    const qlonglong value = settings_->value(StoredName(name)).toString().trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
 }
 
-bool SettingsKey::ReadBool(const QString &name) const
+std::optional<bool> SettingsKey::ReadBoolValue(const QString &name) const
 {
-    const QVariant value = settings_->value(StoredName(name));
-    bool ok = false;
-    const qlonglong number = value.toLongLong(&ok);
-    if (ok)
-        return number != 0;
-    return value.toString().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+    if (const std::optional<int64_t> number = ReadIntegerValue(name))
+        return *number != 0;
+    const QString text = settings_->value(StoredName(name)).toString().trimmed();
+    if (text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
 }
 
 void SettingsKey::WriteString(const QString &name, const QString &value)

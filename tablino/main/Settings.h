@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace tablino {
 
@@ -27,6 +28,9 @@ public:
     // 0 for a value that is absent or not a number.
     int64_t ReadInteger(const QString &name) const;
     bool ReadBool(const QString &name) const;
+    // Nothing for a value that is absent or not of the type: the caller falls back to its default.
+    std::optional<int64_t> ReadIntegerValue(const QString &name) const;
+    std::optional<bool> ReadBoolValue(const QString &name) const;
 
     void WriteString(const QString &name, const QString &value);
     void WriteInteger(const QString &name, int64_t value);

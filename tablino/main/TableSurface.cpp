@@ -21,12 +21,23 @@ MessageShower &Shower()
 
 void SetMessageShower(MessageShower shower) { Shower() = std::move(shower); }
 
+QMessageBox::Icon MessageIcon(const QString &caption)
+{
+    if (caption == QLatin1String("Error"))
+        return QMessageBox::Critical;
+    if (caption == QLatin1String("Warning"))
+        return QMessageBox::Warning;
+    return QMessageBox::Information;
+}
+
 void ShowMessage(QWidget *parent, const QString &text, const QString &caption)
 {
-    if (Shower())
+    if (Shower()) {
         Shower()(parent, text, caption);
-    else
-        QMessageBox::information(parent, caption, text);
+        return;
+    }
+    QMessageBox box(MessageIcon(caption), caption, text, QMessageBox::Ok, parent);
+    box.exec();
 }
 
 TableSurface::TableSurface(QWidget *parent) : QWidget(parent)
@@ -65,14 +76,25 @@ void TableSurface::CapturePointer(bool capture)
         releaseMouse();
 }
 
-void TableSurface::paintEvent(QPaintEvent *event)
+QRegion TableSurface::PaintIntoBuffer()
 {
     if (!pending_.isEmpty() && table_ != nullptr) {
         QPainter painter(&buffer_);
         painter.setClipRegion(pending_);
         FormPaint(*table_, background_, buffer_.size(), painter);
     }
-    pending_ = QRegion();
+    return std::exchange(pending_, QRegion());
+}
+
+void TableSurface::PaintPending()
+{
+    // The region was handed to update() when it was invalidated; the widget's paint now only shows it.
+    PaintIntoBuffer();
+}
+
+void TableSurface::paintEvent(QPaintEvent *event)
+{
+    PaintIntoBuffer();
     QPainter screen(this);
     for (const QRect &r : event->region())
         screen.drawImage(r.topLeft(), buffer_, r);

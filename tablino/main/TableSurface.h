@@ -8,6 +8,7 @@
 #include "TableWindow.h"
 
 #include <QImage>
+#include <QMessageBox>
 #include <QRegion>
 #include <QWidget>
 
@@ -18,7 +19,10 @@ namespace tablino {
 // Where the program's message boxes go: a modal box by default; tests put a recorder here.
 using MessageShower = std::function<void(QWidget *parent, const QString &text, const QString &caption)>;
 void SetMessageShower(MessageShower shower);
+// A modal box with one OK button; "Error" boxes bear the critical icon, "Warning" boxes the warning
+// icon, all others the information icon.
 void ShowMessage(QWidget *parent, const QString &text, const QString &caption);
+QMessageBox::Icon MessageIcon(const QString &caption);
 
 class TableSurface : public QWidget, public TableWindow {
     Q_OBJECT
@@ -28,12 +32,18 @@ public:
     void SetTable(TCardtable *table) { table_ = table; }
     void SetRules(TableRules *rules) { rules_ = rules; }
     void SetBackgroundPicture(const QImage &picture) { background_ = picture; }
+    // The height of what lies below the table inside the window's client area (the status bar).
+    void SetHeightBelow(std::function<int32_t()> heightBelow) { heightBelow_ = std::move(heightBelow); }
+    int32_t HeightBelow() const { return heightBelow_ ? heightBelow_() : 0; }
 
-    QSize ClientSize() const override { return size(); }
+    // The window's client area: the table and, below it, the status bar. The layout takes the
+    // status bar's height off again, so the cards fit the table itself.
+    QSize ClientSize() const override { return size() + QSize(0, HeightBelow()); }
     QImage &BackBuffer() override { return buffer_; }
     void Show(const QRect &area) override { update(area); }
     void Invalidate(const QRect &area, bool erase) override;
     void InvalidateAll() override;
+    void PaintPending() override;
     void MessageBox(const QString &text, const QString &caption) override;
     bool PlayWave(const QString &path) override;
     const QImage &BackgroundPicture() const override { return background_; }
@@ -55,12 +65,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // FormPaint of the pending region into the back buffer; answers that region, now painted.
+    QRegion PaintIntoBuffer();
+
     TCardtable *table_ = nullptr;
     TableRules *rules_ = nullptr;
     QImage buffer_;
     QImage background_;
     QRegion pending_;
     DragState drag_;
+    std::function<int32_t()> heightBelow_;
 };
 
 } // namespace tablino

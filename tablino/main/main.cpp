@@ -5,7 +5,9 @@
 // With TABLINO_SCREENSHOT=FILE in the environment the program writes a picture of its window to FILE
 // as soon as the table has first been painted, reports how long that took, and ends: for screenshots
 // and for measuring the start-up.
+#include "Application.h"
 #include "FirstPaint.h"
+#include "LibraryMessages.h"
 #include "MainWindow.h"
 
 #include <QApplication>
@@ -20,14 +22,15 @@ int main(int argc, char **argv)
 {
     QElapsedTimer clock;
     clock.start();
-    QCoreApplication::setOrganizationName(QStringLiteral("dova zizarevavez"));
-    QCoreApplication::setApplicationName(QStringLiteral("tablino"));
+    tablino::NameApplication();
     // The settings are read here, on the thread that is about to become Qt's main thread; only the
     // decoding runs on the other one.
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
     const QString startCardset = tablino::StartCardsetFile(QString(), words.join(QLatin1Char(' ')));
+    // What the library says while it reads the start cardset waits for the window.
+    tablino::RouteLibraryMessages();
     std::future<tablino::CardSheet> startSheet;
     try {
         startSheet = std::async(std::launch::async, [startCardset] {
@@ -38,7 +41,6 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tablino"));
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     tablino::StartSheet early;

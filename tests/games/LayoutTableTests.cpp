@@ -1,6 +1,8 @@
 // Fitting a dealt game to the window with a real cardset: the rescale of every image, the origin and
 // the placement of the rows.
 #include "Cardset.h"
+#include "GameStart.h"
+#include "GameTable.h"
 #include "GamesSupport.h"
 #include "Klondike.h"
 #include "Layout.h"
@@ -183,6 +185,38 @@ TEST(LayoutTableWithoutCardset, KeepsTheCardSizeAndPlacesTheRows)
     }
     EXPECT_EQ(table.OriginX, Nearest((300 - 7 * 72) / 2.0));
     EXPECT_EQ(table.Rows[7].X, table.OriginX + 6 * 72);
+}
+
+} // namespace
+
+namespace {
+
+// The smallest table the window allows still lays out every game with cards a player can see and
+// hit, all of them inside the table, for the stored card sizes that are scaled differently.
+TEST(SmallestTable, EveryGameLaysOutPlayableCardsInsideIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const QSize cards : {QSize(88, 130), QSize(176, 260)}) {
+        const QString path = folder.filePath(QStringLiteral("cards%1.dvp").arg(cards.width()));
+        ASSERT_TRUE(writers::writeFile(path.toStdString(), writers::samplePcDvpBmp(cards.width(), cards.height(), 24, 57)));
+        for (const GameEntry &entry : GameTable()) {
+            if (entry.Make == nullptr)
+                continue;
+            TCardtable table;
+            ASSERT_TRUE(LoadCardset(table, nullptr, path));
+            HeadlessWindow window(QSize(kSmallestTableWidth, kSmallestTableHeight + kStatusBar));
+            ASSERT_TRUE(DealGame(table, QString::fromLatin1(entry.Key), 0, window));
+            LayoutTable(table, kStatusBar, window);
+            EXPECT_GE(table.CardWidth, kPlayableCardWidth) << entry.Key << " with " << cards.width();
+            const QRect inside(0, 0, kSmallestTableWidth, kSmallestTableHeight);
+            for (int32_t r = 1; r <= table.RowCount; ++r) {
+                const TRow &row = table.Rows[r];
+                EXPECT_TRUE(inside.contains(QRect(row.X, row.Y, table.CardWidth, table.CardHeight)))
+                    << entry.Key << " row " << r << " at " << row.X << ", " << row.Y;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -27,6 +27,12 @@ protected:
             SetCards(table_, r, "");
     }
     int32_t WinsShown() const { return static_cast<int32_t>(window_.PlayedWaves.count(WinWave())); }
+    // The whole window has been repainted by now, not merely scheduled for a repaint.
+    bool WholeWindowPainted()
+    {
+        const QRegion whole(QRect(QPoint(0, 0), window_.ClientSize()));
+        return window_.Pending().isEmpty() && whole.subtracted(window_.ShownSinceLastCheck()).isEmpty();
+    }
     QString WinWave() const { return QDir(folder_.path()).filePath(QStringLiteral("tablino_2.wav")); }
     std::string Cards(int32_t r) const { return Describe(table_.Rows[r]); }
     // All four foundations complete but for the kings, which lie on columns 1 to 4.
@@ -145,7 +151,7 @@ TEST_F(Rules, AutoFinishFillsTheFoundationsInRowOrderAndThenCelebrates)
         EXPECT_EQ(foundation.Cards[1].Suit, suits[c]) << "the first ace found takes the first empty foundation";
         EXPECT_EQ(foundation.Cards[13].Rank, 13);
     }
-    EXPECT_TRUE(window_.ErasePending) << "the whole window is repainted";
+    EXPECT_TRUE(WholeWindowPainted());
     EXPECT_EQ(WinsShown(), 1);
 }
 
@@ -158,12 +164,12 @@ TEST_F(Rules, AutoFinishStopsWhenAPassMovesNothing)
     SetCards(table_, 3, "A1");
     SetCards(table_, 4, "A0");
     AutoFinish(table_, window_); // must come back
+    EXPECT_TRUE(WholeWindowPainted());
     EXPECT_EQ(Cards(1), "20 91");
     EXPECT_EQ(Cards(2), "21 90");
     EXPECT_EQ(Cards(kFirstFoundationRow), "A1");
     EXPECT_EQ(Cards(kFirstFoundationRow + 1), "A0");
     EXPECT_EQ(WinsShown(), 0);
-    EXPECT_TRUE(window_.ErasePending);
 
     // A run dropped whole on a foundation leaves its foundation out of order; finishing still ends.
     SetCards(table_, 1, "");

@@ -9,6 +9,8 @@
 #include "Settings.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 #include <zip.h>
 
 #include <QDir>
@@ -317,16 +319,18 @@ TEST_F(DialogTest, TheSeedFieldTakesSixCharacters)
 }
 
 // Row 9 to 12's first cards of Freecell's deal with seed 1.
-void ExpectSeedOneDeal(TCardtable &table)
+void ExpectSeedDeal(TCardtable &table, const std::array<std::pair<int, int>, 4> &firstCards)
 {
     ASSERT_EQ(table.GamePlayed, "FREECEL");
     ASSERT_EQ(table.RowCount, 16);
-    const std::pair<int, int> firstCards[] = {{9, 2}, {10, 45}, {11, 11}, {12, 15}};
     for (const auto &[row, card] : firstCards) {
         ASSERT_GE(table.Row(row).Count, 1) << row;
         EXPECT_EQ(table.Row(row).Cards[1].Image, &table.DeckImages[card]) << "row " << row;
     }
 }
+
+void ExpectSeedOneDeal(TCardtable &table) { ExpectSeedDeal(table, {{{9, 2}, {10, 45}, {11, 11}, {12, 15}}}); }
+void ExpectSeedSeventeenDeal(TCardtable &table) { ExpectSeedDeal(table, {{{9, 28}, {10, 8}, {11, 35}, {12, 21}}}); }
 
 TEST_F(DialogTest, SelectGameDealsTheNumberedFreecellGame)
 {
@@ -378,7 +382,7 @@ TEST_F(DialogTest, SelectGameDealsTheNumberedFreecellGame)
     EXPECT_TRUE(window->Item("SeedOn1")->isChecked());
 }
 
-TEST_F(DialogTest, CancelInTheSeedDialogChangesNothing)
+TEST_F(DialogTest, CancelInTheSeedDialogDealsNothingAndTheTypedSeedStays)
 {
     auto window = Start();
     ASSERT_TRUE(window->Started());
@@ -399,12 +403,12 @@ TEST_F(DialogTest, CancelInTheSeedDialogChangesNothing)
     EXPECT_FALSE(window->Item("SeedOn1")->isChecked());
     EXPECT_EQ(table.Row(9).Cards[1].Image, before) << "nothing was dealt";
     window->Item("Selectgame2")->trigger();
-    EXPECT_EQ(offered, "1") << "the cancelled number came back";
+    EXPECT_EQ(offered, "17") << "the field keeps what was typed";
 
-    // With the option turned on by hand, Restart deals the seed in force, not the cancelled one.
+    // The deal reads the field: with the option turned on by hand, Restart deals seed 17.
     window->Item("SeedOn1")->trigger();
     window->Item("Restart1")->trigger();
-    ExpectSeedOneDeal(table);
+    ExpectSeedSeventeenDeal(table);
 }
 
 // ---- About box -------------------------------------------------------------------------------
