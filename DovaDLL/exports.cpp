@@ -4,10 +4,12 @@
 #include "formats/FileBytes.h"
 #include "info/Info.h"
 #include "preview/Preview.h"
+#include "preview/Switch.h"
 #include "platform/HandleTable.h"
 #include "platform/Platform.h"
 #include "sheet/Sheet.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -69,9 +71,23 @@ DOVA_API DovaBitmap DovaView(DovaWindow window, const char *fileName, uint32_t c
 DOVA_API void SwitchCard(const char *fileName)
 {
     // A file that cannot be read whole, is of another kind or is too short stays untouched.
-    auto bytes = dova::readWholeFile(fileName);
-    if (bytes && dova::reverseSuits(*bytes))
-        dova::replaceFileContent(fileName, *bytes);
+    (void)dova::switchCardFile(fileName);
+}
+
+DOVA_API int32_t DovaSwitchCard(const char *fileName, char *reason, int32_t reasonSize)
+{
+    const dova::SwitchOutcome outcome = dova::switchCardFile(fileName);
+    if (reason != nullptr && reasonSize > 0) {
+        const size_t n = std::min(outcome.reason.size(), static_cast<size_t>(reasonSize) - 1);
+        std::memcpy(reason, outcome.reason.data(), n);
+        reason[n] = '\0';
+    }
+    switch (outcome.result) {
+    case dova::SwitchResult::Switched: return DOVA_SWITCHED;
+    case dova::SwitchResult::Unchanged: return DOVA_SWITCH_UNCHANGED;
+    case dova::SwitchResult::Refused: break;
+    }
+    return DOVA_SWITCH_REFUSED;
 }
 
 DOVA_API int32_t DovaBitmapSize(DovaBitmap bitmap, int32_t *width, int32_t *height)

@@ -60,6 +60,12 @@ DOVA_API DovaBitmap DovaView(DovaWindow window, const char *fileName, uint32_t c
                              int32_t mode);
 DOVA_API void SwitchCard(const char *fileName);
 
+/* SwitchCard that tells what it did: DOVA_SWITCHED, DOVA_SWITCH_UNCHANGED (nothing to change, the
+ * file untouched) or DOVA_SWITCH_REFUSED (the file untouched); for the last two the reason, ended by
+ * a zero byte, in reason[0..reasonSize-1] when reason is not null. */
+enum { DOVA_SWITCH_REFUSED = 0, DOVA_SWITCHED = 1, DOVA_SWITCH_UNCHANGED = 2 };
+DOVA_API int32_t DovaSwitchCard(const char *fileName, char *reason, int32_t reasonSize);
+
 /* The platform layer that stands in for display bitmaps, the message box,
  * the cursor and the screen. */
 DOVA_API int32_t DovaBitmapSize(DovaBitmap bitmap, int32_t *width, int32_t *height); /* nonzero for a live handle */

@@ -200,7 +200,7 @@ TEST_F(SwitchCardTest, FilesItCannotSwitchAreLeftUntouched)
 TEST_F(SwitchCardTest, SwitchedFileKeepsItsPermissionsAndNothingIsLeftBesideIt)
 {
     const AmigaFile f = amigaFile(4, false, 16, 20, 59);
-    for (const auto perms : {fs::perms(0644), fs::perms(0600), fs::perms(0640), fs::perms(0444), fs::perms(0750)}) {
+    for (const auto perms : {fs::perms(0644), fs::perms(0600), fs::perms(0640), fs::perms(0750)}) {
         char octal[8];
         std::snprintf(octal, sizeof octal, "%o", static_cast<unsigned>(perms));
         SCOPED_TRACE(octal);

@@ -5,9 +5,10 @@
 //   dova view FILE OUT.png [--columns N] [--mode N] [--color 0xBBGGRR]
 //   dova switch FILE
 #include "DovaDLL.h"
+#include "formats/FileBytes.h"
+#include "formats/Limits.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QImage>
 
 #include <cerrno>
@@ -57,9 +58,44 @@ QImage toImage(DovaBitmap bitmap)
     return image;
 }
 
-void quietMessage(DovaWindow, const char *text, const char *caption)
+// How many messages the library gave while the command ran: a picture it could not decode.
+int librarySaid = 0;
+
+void countedMessage(DovaWindow, const char *text, const char *caption)
 {
+    ++librarySaid;
     std::fprintf(stderr, "dova: %s: %s\n", caption, text);
+}
+
+// Why the file cannot be read at all, said once; false when it can be.
+bool unreadable(const char *file)
+{
+    const std::string reason = dova::probeRegularFile(file, dova::kMaxFileBytes);
+    if (reason.empty())
+        return false;
+    std::fprintf(stderr, "dova: %s: %s\n", file, reason.c_str());
+    return true;
+}
+
+// A colour 0x00BBGGRR as a pixel 0x00RRGGBB.
+uint32_t pixelOf(uint32_t color) { return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF); }
+
+// Whether the picture shows anything but black, the caller's colour and the plain fill made from it
+// (the colour + 0x101010): a cardset that is only a header gives an empty sheet. A negative colour:
+// only black counts as empty.
+bool paintedAnything(const QImage &image, long long color)
+{
+    const uint32_t empty = color < 0 ? 0 : pixelOf(static_cast<uint32_t>(color));
+    const uint32_t fill = color < 0 ? 0 : pixelOf(static_cast<uint32_t>(color) + 0x101010u);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const uint32_t pixel = line[x] & 0xFFFFFF;
+            if (pixel != 0 && pixel != empty && pixel != fill)
+                return true;
+        }
+    }
+    return false;
 }
 
 struct Options {
@@ -89,8 +125,10 @@ bool parseOptions(int argc, char **argv, int first, bool allowColumns, Options &
     return true;
 }
 
-// Writes the bitmap as a PNG and frees it.
-int writeBitmap(DovaBitmap bitmap, const char *file, const char *out)
+// Writes the bitmap as a PNG and frees it. The status is nonzero also when the picture was written
+// but the library could not decode all of the file's pictures, or painted none of them (`color`:
+// the caller's colour that empty and plain places were filled from, or -1).
+int writeBitmap(DovaBitmap bitmap, const char *file, const char *out, long long color)
 {
     if (bitmap == 0) {
         std::fprintf(stderr, "dova: %s: cannot read this file as a cardset\n", file);
@@ -103,8 +141,17 @@ int writeBitmap(DovaBitmap bitmap, const char *file, const char *out)
         return 1;
     }
     std::printf("%d x %d written to %s\n", image.width(), image.height(), out);
+    if (librarySaid > 0) {
+        std::fprintf(stderr, "dova: %s: not every picture of the file could be decoded\n", file);
+        return 1;
+    }
+    if (!paintedAnything(image, color)) {
+        std::fprintf(stderr, "dova: %s: the file holds no picture that could be read\n", file);
+        return 1;
+    }
     return 0;
 }
+
 
 int sheetCommand(int argc, char **argv)
 {
@@ -113,6 +160,9 @@ int sheetCommand(int argc, char **argv)
         return usage();
     const char *file = argv[2];
     const char *out = argv[3];
+    if (unreadable(file))
+        return 1;
+    DovaSetMessageHandler(countedMessage);
     const long long mode = options.mode, color = options.color;
     const SheetInfo info = DovaLoad(nullptr, file, static_cast<uint32_t>(color), static_cast<int32_t>(mode));
     std::printf("Bitmap        %u\nAmigaKind     %d\nCardWidth     %d\nCardHeight    %d\n"
@@ -120,7 +170,7 @@ int sheetCommand(int argc, char **argv)
                 info.Bitmap, info.AmigaKind, info.CardWidth, info.CardHeight, info.PaletteColor0,
                 info.PaletteColor2, info.CardCount, info.Colors, info.Kind);
     std::printf("Sheet         ");
-    return writeBitmap(info.Bitmap, file, out);
+    return writeBitmap(info.Bitmap, file, out, color);
 }
 
 // The kind as the cardset browser labels it.
@@ -140,6 +190,8 @@ int infoCommand(int argc, char **argv)
 {
     if (argc != 3)
         return usage();
+    if (unreadable(argv[2]))
+        return 1;
     const CardsetInfo info = DovaInfo(argv[2]);
     const char *label = kindLabel(info);
     if (label == nullptr) {
@@ -157,8 +209,10 @@ int previewCommand(int argc, char **argv)
 {
     if (argc != 4)
         return usage();
-    DovaSetMessageHandler(quietMessage);
-    return writeBitmap(PreviewCard(nullptr, argv[2]), argv[2], argv[3]);
+    if (unreadable(argv[2]))
+        return 1;
+    DovaSetMessageHandler(countedMessage);
+    return writeBitmap(PreviewCard(nullptr, argv[2]), argv[2], argv[3], -1);
 }
 
 int viewCommand(int argc, char **argv)
@@ -166,35 +220,40 @@ int viewCommand(int argc, char **argv)
     Options options;
     if (argc < 4 || !parseOptions(argc, argv, 4, true, options))
         return usage();
-    DovaSetMessageHandler(quietMessage);
-    return writeBitmap(DovaView(nullptr, argv[2], static_cast<uint32_t>(options.color),
-                                static_cast<int32_t>(options.columns), static_cast<int32_t>(options.mode)),
-                       argv[2], argv[3]);
-}
-
-QByteArray readAll(const char *fileName)
-{
-    QFile file(QString::fromLocal8Bit(fileName));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const char *file = argv[2];
+    if (unreadable(file))
+        return 1;
+    DovaSetMessageHandler(countedMessage);
+    const DovaBitmap view = DovaView(nullptr, file, static_cast<uint32_t>(options.color),
+                                     static_cast<int32_t>(options.columns), static_cast<int32_t>(options.mode));
+    if (view == 0 && kindLabel(DovaInfo(file)) != nullptr) {
+        // A cardset the library reads, laid out in a grid it will not make.
+        if (options.columns == 0)
+            std::fprintf(stderr, "dova: %s: not one card fits across the work area; give --columns\n", file);
+        else
+            std::fprintf(stderr, "dova: %s: a view of %lld columns would be larger than a picture may be\n", file,
+                         options.columns);
+        return 1;
+    }
+    return writeBitmap(view, file, argv[3], options.color);
 }
 
 int switchCommand(int argc, char **argv)
 {
     if (argc != 3)
         return usage();
-    const CardsetInfo info = DovaInfo(argv[2]);
-    if (info.Kind != DOVA_KIND_AMIGA && info.Kind != DOVA_KIND_AMIGA_HAM) {
-        std::fprintf(stderr, "dova: %s: not an Amiga-kind cardset; left as it was\n", argv[2]);
+    char reason[512] = {};
+    switch (DovaSwitchCard(argv[2], reason, sizeof reason)) {
+    case DOVA_SWITCHED:
+        std::printf("%s: suits reversed\n", argv[2]);
+        return 0;
+    case DOVA_SWITCH_UNCHANGED:
+        std::printf("%s: %s; left as it was\n", argv[2], reason);
+        return 0;
+    default:
+        std::fprintf(stderr, "dova: %s: %s; left as it was\n", argv[2], reason);
         return 1;
     }
-    const QByteArray before = readAll(argv[2]);
-    SwitchCard(argv[2]);
-    if (readAll(argv[2]) == before) {
-        std::fprintf(stderr, "dova: %s: no face records to reverse, or they do not lie wholly inside the file; left as it was\n", argv[2]);
-        return 1;
-    }
-    std::printf("%s: suits reversed\n", argv[2]);
-    return 0;
 }
 
 } // namespace
