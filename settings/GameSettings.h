@@ -12,8 +12,8 @@
 namespace tablino {
 
 // The names of the game's values, spelt as "Save settings" writes them. The store matches names
-// without regard to case, so values an older program spelt otherwise ("Backgroundpic", "dragndrop",
-// "amigacolors") are found all the same, and replaced by these spellings when written.
+// without regard to case, so a value stored with other capitals ("Backgroundpic", "dragndrop",
+// "amigacolors") is found all the same, and replaced under these spellings when written.
 namespace SettingName {
 inline const QString GamePlayed = QStringLiteral("GamePlayed");
 inline const QString Cardset = QStringLiteral("Cardset");
