@@ -6,10 +6,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    QString error;
-    const std::optional<WaveSound> sound = ReadWaveFile(bytes, &error);
+    const common::Result<WaveSound> sound = ReadWaveFile(bytes);
     if (!sound) {
-        if (error.isEmpty())
+        if (sound.Reason().isEmpty())
             __builtin_trap(); // every refusal names its reason
         return 0;
     }

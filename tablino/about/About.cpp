@@ -1,6 +1,6 @@
 #include "About.h"
 
-#include "TableSurface.h"
+#include "Messages.h"
 
 #include <QDesktopServices>
 #include <QDir>

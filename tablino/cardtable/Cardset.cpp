@@ -3,6 +3,7 @@
 #include "CardsetArchive.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -15,6 +16,9 @@ namespace {
 constexpr uint32_t kLoadColor = 0x804010;
 constexpr int32_t kFullSize = 1;
 constexpr int32_t kMaxCardSide = 2048;
+
+const QString kNoSuchFile = QStringLiteral("no such file");
+const QString kNotACardset = QStringLiteral("not a cardset");
 
 QImage Cell(const QImage &sheet, int32_t column, int32_t row, int32_t w, int32_t h)
 {
@@ -51,17 +55,35 @@ QImage Marker(int32_t w, int32_t h, TColor fill, TColor edge)
 }
 
 // Runs `use` with the plain file the library should read: the path itself, or the cardset taken
-// out of a zip archive into a private folder that is removed afterwards whatever happens.
+// out of a zip archive into a private folder that is removed afterwards whatever happens. When none
+// can be taken out, `use` gets an empty name (the library then reads nothing), and the answer says why.
 template <typename Use>
-void WithCardsetFile(const QString &path, Use use)
+common::Status WithCardsetFile(const QString &path, Use use)
 {
     if (!IsZipPath(path)) {
         use(QDir::toNativeSeparators(path));
-        return;
+        return common::Done();
     }
     QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("tablino-XXXXXX")));
-    const QString extracted = folder.isValid() ? ExtractCardset(path, folder.path()).CardsetPath : QString();
-    use(QDir::toNativeSeparators(extracted));
+    const common::Result<QString> extracted =
+        folder.isValid() ? ExtractCardset(path, folder.path())
+                         : common::Failure{QStringLiteral("no temporary folder to take the cardset out into")};
+    use(extracted ? QDir::toNativeSeparators(*extracted) : QString());
+    if (!extracted)
+        return common::Failure{extracted.Reason()};
+    return common::Done();
+}
+
+// Why the library gave no sheet for `path`, or one that cannot be cut.
+QString NoSheetReason(const QString &path, const common::Status &taken, const SheetInfo &info, bool sheet)
+{
+    if (!taken)
+        return taken.Reason();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return kNoSuchFile;
+    if (sheet && (info.CardWidth > kMaxCardSide || info.CardHeight > kMaxCardSide))
+        return QStringLiteral("its cards are larger than %1 pixels").arg(kMaxCardSide);
+    return kNotACardset;
 }
 
 // Whether the cell at (column, row) is wholly black or not wholly on the sheet.
@@ -142,11 +164,13 @@ CardSheet ReadCardSheet(const DovaApi &dova, DovaWindow owner, const QString &pa
     CardSheet read;
     read.Path = path;
     SheetInfo loaded{};
-    WithCardsetFile(path, [&](const QString &file) {
+    const common::Status taken = WithCardsetFile(path, [&](const QString &file) {
         loaded = dova.Load(owner, file.toLocal8Bit().constData(), kLoadColor, kFullSize);
     });
     read.Sheet = KeepDovaBitmap(loaded.Bitmap, dova.Free);
     read.Info = loaded;
+    if (!read.Usable())
+        read.Reason = NoSheetReason(path, taken, loaded, !read.Sheet.isNull());
     return read;
 }
 
@@ -156,24 +180,24 @@ bool CardSheet::Usable() const
            Info.CardHeight <= kMaxCardSide;
 }
 
-bool LoadCardset(TCardtable &table, DovaWindow owner, const QString &path)
+common::Status LoadCardset(TCardtable &table, DovaWindow owner, const QString &path)
 {
     return LoadCardset(table, owner, path, CardSheet());
 }
 
-bool LoadCardset(TCardtable &table, DovaWindow owner, const QString &path, CardSheet readBefore)
+common::Status LoadCardset(TCardtable &table, DovaWindow owner, const QString &path, CardSheet readBefore)
 {
     QImage sheet;
     SheetInfo info = table.LoadInfo;
     if (path != table.CardsetPath || table.Sheet.isNull()) {
         const CardSheet read = readBefore.Path == path && !path.isEmpty() ? std::move(readBefore)
                                                                           : ReadCardSheet(table.Dova, owner, path);
-        if (!read.Usable())
-            return false; // never cut from a missing sheet; the cardset we had stays
+        if (!read.Usable()) // never cut from a missing sheet; the cardset we had stays
+            return common::Failure{read.Reason.isEmpty() ? kNotACardset : read.Reason};
         const int32_t missing = CountMissingPictures(read.Sheet, read.Info.CardWidth, read.Info.CardHeight);
         const bool backMissing = CellIsBlank(read.Sheet, 0, 14, read.Info.CardWidth, read.Info.CardHeight);
-        if (missing - (backMissing ? 1 : 0) == 52)
-            return false; // not one face: a table of black cards would be unplayable
+        if (missing - (backMissing ? 1 : 0) == 52) // a table of black cards would be unplayable
+            return common::Failure{QStringLiteral("not one card face of the cardset could be read")};
         table.MissingPictures = missing;
         sheet = read.Sheet;
         info = read.Info;
@@ -210,7 +234,7 @@ bool LoadCardset(TCardtable &table, DovaWindow owner, const QString &path, CardS
     MakeEmptyImage(table);
     MakeBlockedImage(table);
     table.EmptyImageAmiga = info.AmigaKind == 1 ? Cell(sheet, 2, 14, w, h) : table.EmptyImage.copy();
-    return true;
+    return common::Done();
 }
 
 void MakeEmptyImage(TCardtable &table)
@@ -225,15 +249,16 @@ void MakeBlockedImage(TCardtable &table)
     table.BlockedImage = Marker(table.CardWidth, table.CardHeight, AddColor(base, 0x202020), table.EdgeColor);
 }
 
-void LoadPreview(TCardtable &table, DovaWindow owner, QImage &bitmap, CardsetInfo &info, const QString &path)
+void LoadPreview(const DovaApi &dova, DovaWindow owner, QImage &bitmap, CardsetInfo &info, const QString &path)
 {
-    WithCardsetFile(path, [&](const QString &file) {
+    // The browser shows what the library makes of the file, also of one that is no cardset.
+    (void)WithCardsetFile(path, [&](const QString &file) {
         const QByteArray name = file.toLocal8Bit();
-        const DovaBitmap preview = table.Dova.Preview(owner, name.constData());
-        info = table.Dova.Info(name.constData());
+        const DovaBitmap preview = dova.Preview(owner, name.constData());
+        info = dova.Info(name.constData());
         bitmap = CopyDovaBitmap(preview);
         if (preview != 0)
-            table.Dova.Free(preview);
+            dova.Free(preview);
     });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Cardtable.h"
+#include "Result.h"
 
 #include <QImage>
 #include <QString>
@@ -11,10 +12,11 @@ namespace tablino {
 
 // Loads the cardset at `path` (also one inside a zip archive) or, for the path already loaded, cuts
 // the kept sheet again; then cuts the faces, placeholders, back and markers at the natural card size.
-// False when the library gives no usable sheet, or one on which not a single face could be painted:
-// the table then keeps the cardset it had (with no cardset before, CardsetPath stays empty).
-// MissingPictures tells how many pictures a loaded cardset lacks.
-bool LoadCardset(TCardtable &table, DovaWindow owner, const QString &path);
+// Fails, with the reason ("no such file", "not a cardset", the zip archive's), when the library gives
+// no usable sheet, or one on which not a single face could be painted: the table then keeps the
+// cardset it had (with no cardset before, CardsetPath stays empty). MissingPictures tells how many
+// pictures a loaded cardset lacks.
+common::Status LoadCardset(TCardtable &table, DovaWindow owner, const QString &path);
 
 // The card pictures every cardset has: the 52 faces and the back.
 constexpr int32_t kCardsetPictures = 53;
@@ -30,6 +32,8 @@ struct CardSheet {
     QString Path;
     QImage Sheet;
     SheetInfo Info{};
+    // Why there is no usable sheet, in words for the player; empty when there is one.
+    QString Reason;
     // Whether there is a sheet with a card size that can be cut.
     bool Usable() const;
 };
@@ -37,10 +41,10 @@ CardSheet ReadCardSheet(const DovaApi &dova, DovaWindow owner, const QString &pa
 
 // LoadCardset with a sheet read before: it stands in for reading `path` when it was read from
 // that same path, otherwise it is dropped and the file is read as usual.
-bool LoadCardset(TCardtable &table, DovaWindow owner, const QString &path, CardSheet readBefore);
+common::Status LoadCardset(TCardtable &table, DovaWindow owner, const QString &path, CardSheet readBefore);
 
-// The preview picture and the description of a cardset for the browser.
-void LoadPreview(TCardtable &table, DovaWindow owner, QImage &bitmap, CardsetInfo &info, const QString &path);
+// The preview picture and the description of a cardset for the browser, read with `dova`.
+void LoadPreview(const DovaApi &dova, DovaWindow owner, QImage &bitmap, CardsetInfo &info, const QString &path);
 
 // (Re)make the two generated markers at the current card size.
 void MakeEmptyImage(TCardtable &table);

@@ -52,33 +52,60 @@ bool isPlainFile(zip_t *archive, zip_uint64_t index)
     return type == 0 || type == S_IFREG;
 }
 
-// Copies one entry into `target`, at most `declared` bytes; false when the stream fails, delivers a
+common::Failure damaged() { return common::Failure{QStringLiteral("the cardset in the zip archive is damaged")}; }
+
+common::Failure notWritten()
+{
+    return common::Failure{QStringLiteral("the cardset taken out of the zip archive could not be written")};
+}
+
+// Copies one entry into `target`, at most `declared` bytes; fails when the stream fails, delivers a
 // different amount than the archive declares, or the file cannot be written.
-bool copyEntry(zip_t *archive, zip_uint64_t index, zip_uint64_t declared, const QString &target)
+common::Status copyEntry(zip_t *archive, zip_uint64_t index, zip_uint64_t declared, const QString &target)
 {
     const Entry entry(zip_fopen_index(archive, index, 0));
     if (!entry)
-        return false;
+        return damaged();
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return notWritten();
     std::vector<char> buffer(64 * 1024);
     zip_uint64_t total = 0;
     for (;;) {
         const zip_int64_t got = zip_fread(entry.get(), buffer.data(), buffer.size());
         if (got < 0)
-            return false; // damaged data, bad checksum, unsupported method (QSaveFile discards the file)
+            return damaged(); // damaged data, bad checksum, unsupported method (QSaveFile discards the file)
         if (got == 0)
             break;
         total += zip_uint64_t(got);
         if (total > declared)
-            return false; // more than the archive promised: never write past the checked size
+            return damaged(); // more than the archive promised: never write past the checked size
         if (out.write(buffer.data(), got) != got)
-            return false;
+            return notWritten();
     }
     if (total != declared)
-        return false;
-    return out.commit();
+        return damaged();
+    if (!out.commit())
+        return notWritten();
+    return common::Done();
+}
+
+// Why zip_open refused the archive at `path` with `error`.
+common::Failure notOpened(const QString &path, int error)
+{
+    if (!QFileInfo::exists(path))
+        return common::Failure{QStringLiteral("no such file")};
+    switch (error) {
+    case ZIP_ER_NOZIP:
+        return common::Failure{QStringLiteral("not a zip archive")};
+    case ZIP_ER_OPEN:
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+    case ZIP_ER_MEMORY:
+        return common::Failure{QStringLiteral("the zip archive cannot be read")};
+    default: // its directory contradicts itself, or sizes and offsets lie
+        return common::Failure{QStringLiteral("the zip archive is damaged")};
+    }
 }
 
 } // namespace
@@ -95,16 +122,17 @@ bool IsZipPath(const QString &path)
     return UpperExtension(path) == QLatin1String(".ZIP");
 }
 
-UnzipCardStruct ExtractCardset(const QString &zipPath, const QString &folder)
+common::Result<QString> ExtractCardset(const QString &zipPath, const QString &folder)
 {
-    UnzipCardStruct result;
-    if (zipPath.isEmpty() || folder.isEmpty() || !QFileInfo(folder).isDir())
-        return result;
+    if (zipPath.isEmpty())
+        return common::Failure{QStringLiteral("no such file")};
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return common::Failure{QStringLiteral("there is no folder to take the cardset out into")};
 
     int error = 0;
     const Archive archive(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &error));
     if (!archive)
-        return result;
+        return notOpened(zipPath, error);
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     zip_int64_t chosen = -1;
@@ -123,23 +151,22 @@ UnzipCardStruct ExtractCardset(const QString &zipPath, const QString &folder)
         chosenName = base;
     }
     if (chosen < 0)
-        return result;
+        return common::Failure{QStringLiteral("the zip archive holds no .DOVA, .DVP or .DECK entry")};
 
     const zip_uint64_t index = zip_uint64_t(chosen);
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(archive.get(), index, 0, &stat) != 0)
-        return result;
-    if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > zip_uint64_t(kMaxCardsetEntryBytes))
-        return result;
+    if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return damaged();
+    if (stat.size > zip_uint64_t(kMaxCardsetEntryBytes))
+        return common::Failure{QStringLiteral("the cardset in the zip archive is larger than 256 MB")};
     if (!(stat.valid & ZIP_STAT_ENCRYPTION_METHOD) || stat.encryption_method != ZIP_EM_NONE)
-        return result;
+        return common::Failure{QStringLiteral("the cardset in the zip archive is encrypted")};
     if (!isPlainFile(archive.get(), index))
-        return result;
+        return common::Failure{QStringLiteral("the cardset in the zip archive is not a plain file")};
 
     const QString target = QDir(folder).absoluteFilePath(chosenName);
-    if (!copyEntry(archive.get(), index, stat.size, target))
-        return result;
-    result.CardsetPath = target;
-    return result;
+    if (const common::Status copied = copyEntry(archive.get(), index, stat.size, target); !copied)
+        return common::Failure{copied.Reason()};
+    return target;
 }

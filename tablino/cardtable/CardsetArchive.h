@@ -1,13 +1,9 @@
 // Taking a cardset file out of a zip archive before it is handed to the cardset library.
 #pragma once
 
-#include <QString>
+#include "Result.h"
 
-// The result of ExtractCardset: the full path of the extracted cardset file (empty when none could be
-// taken out) and two further paths that the game leaves empty.
-struct UnzipCardStruct {
-    QString CardsetPath, Path2, Path3;
-};
+#include <QString>
 
 // The largest cardset entry we take out of an archive, uncompressed.
 inline constexpr qint64 kMaxCardsetEntryBytes = qint64(256) * 1024 * 1024;
@@ -16,11 +12,12 @@ inline constexpr qint64 kMaxCardsetEntryBytes = qint64(256) * 1024 * 1024;
 // ".DVP" or ".DECK" is remembered, a later one replacing an earlier one (directory entries never count).
 // Extracts only the remembered entry, under its base name (its folder names dropped, so nothing lands
 // outside `folder`), into `folder`, which must exist and should be private to the caller (for example a
-// QTemporaryDir). Answers the extracted file's full path in CardsetPath; CardsetPath stays empty when the
-// archive cannot be opened, holds no cardset entry, the entry is encrypted or not a plain file, is larger
-// than kMaxCardsetEntryBytes uncompressed, its data is damaged or cannot be written. Nothing is left in
-// `folder` after a failure (an older file of the same name there is left as it was).
-UnzipCardStruct ExtractCardset(const QString &zipPath, const QString &folder);
+// QTemporaryDir). Answers the extracted file's full path. Fails, with the reason, when there is no such
+// archive or it cannot be opened, it holds no cardset entry ("the zip archive holds no .DOVA, .DVP or
+// .DECK entry"), the entry is encrypted or not a plain file, is larger than kMaxCardsetEntryBytes
+// uncompressed, its data is damaged or cannot be written. Nothing is left in `folder` after a failure
+// (an older file of the same name there is left as it was).
+common::Result<QString> ExtractCardset(const QString &zipPath, const QString &folder);
 
 // True when the extension of the path, upper-cased, is ".ZIP".
 bool IsZipPath(const QString &path);

@@ -10,7 +10,7 @@ namespace tablino {
 HeadlessWindow::HeadlessWindow(QSize size) : buffer_(size, QImage::Format_RGB32)
 {
     buffer_.fill(Qt::black);
-    player_ = [](const QString &path) { return ReadWaveFile(path).has_value(); };
+    player_ = [](const QString &path) { return ReadWaveFile(path).Ok(); };
 }
 
 void HeadlessWindow::Resize(QSize size)

@@ -76,7 +76,7 @@ void LayoutTable(TCardtable &table, int32_t statusBarHeight, TableWindow &window
 
     // Always from the natural pictures, so repeated fitting never scales scaled cards. Without any
     // cardset there are no pictures, and the card size is kept as it is for the same reason.
-    const bool cut = LoadCardset(table, nullptr, table.CardsetPath);
+    const bool cut = LoadCardset(table, nullptr, table.CardsetPath).Ok();
 
     const QSize client = window.ClientSize();
     const int32_t f = table.FanPercent, g = table.GapPercent;

@@ -1,13 +1,15 @@
 #include "Application.h"
 
+#include "SettingsKey.h"
+
 #include <QCoreApplication>
 
 namespace tablino {
 
 void NameApplication()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("dova zizarevavez"));
-    QCoreApplication::setApplicationName(QStringLiteral("tablino"));
+    QCoreApplication::setOrganizationName(kOrganisation);
+    QCoreApplication::setApplicationName(kGameApplication);
 }
 
 } // namespace tablino

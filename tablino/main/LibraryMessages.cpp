@@ -1,7 +1,7 @@
 #include "LibraryMessages.h"
 
 #include "DovaDLL.h"
-#include "TableSurface.h"
+#include "Messages.h"
 
 #include <QApplication>
 #include <QThread>

@@ -13,7 +13,8 @@
 #include "StartCardset.h"
 #include "HelpWindow.h"
 #include "LibraryMessages.h"
-#include "Settings.h"
+#include "Messages.h"
+#include "GameSettings.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -35,19 +36,13 @@ namespace tablino {
 
 namespace {
 
-constexpr TColor kDefaultBackground = 8405008; // 0x804010
-constexpr TColor kDefaultSelect = 0xFFFFFF;
-const QString kDefaultLevel = QStringLiteral("C");
-const QString kDefaultGame = QStringLiteral("KLONDIKE");
-
-// A colour value 0x00BBGGRR; anything else is taken for the default.
-TColor ReadColor(const SettingsKey &key, const QString &name, TColor fallback)
-{
-    const std::optional<int64_t> value = key.ReadIntegerValue(name);
-    return value && *value >= 0 && *value <= 0xFFFFFF ? static_cast<TColor>(*value) : fallback;
-}
-
 QString NativePath(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// A message's fixed text, and on the next line the reason of the failure it reports.
+QString WithReason(const QString &text, const QString &reason)
+{
+    return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+}
 
 QString PictureFilter()
 {
@@ -283,9 +278,54 @@ int32_t TfrmMain::StatusBarHeight() const
     return bar->isVisible() ? bar->height() : bar->sizeHint().height();
 }
 
-std::unique_ptr<SettingsKey> TfrmMain::OpenSettings() const
+void TfrmMain::SetChecked(const QString &item, bool checked)
 {
-    return settingsFile_.isEmpty() ? std::make_unique<SettingsKey>() : std::make_unique<SettingsKey>(settingsFile_);
+    if (QAction *action = Item(item))
+        action->setChecked(checked);
+}
+
+bool TfrmMain::IsChecked(const QString &item, bool otherwise) const
+{
+    const QAction *action = Item(item);
+    return action != nullptr ? action->isChecked() : otherwise;
+}
+
+void TfrmMain::ApplySettings(const GameSettings &settings)
+{
+    TCardtable &table = *table_;
+    table.CardsetDir = settings.CardsetDir.isEmpty() ? sourcePath_ : settings.CardsetDir;
+    table.GamePlayed = settings.GamePlayed;
+    table.Level = settings.Level;
+    table.BackgroundPic = settings.BackgroundPic;
+    table.BackgroundColor = settings.BackgroundColor;
+    table.SelectColor = settings.SelectColor;
+    table.Sound = settings.Sound;
+    table.DragDrop = settings.DragDrop;
+    table.AmigaColors = settings.AmigaColors;
+    SetChecked(QStringLiteral("Amigacolors1"), settings.AmigaColors);
+    SetChecked(QStringLiteral("Draganddrop1"), settings.DragDrop);
+    SetChecked(QStringLiteral("Soundon1"), settings.Sound);
+    SetChecked(QStringLiteral("Musicon1"), settings.Music);
+}
+
+GameSettings TfrmMain::CurrentSettings() const
+{
+    const TCardtable &table = *table_;
+    GameSettings settings;
+    settings.GamePlayed = table.GamePlayed;
+    settings.Level = table.Level;
+    settings.Cardset = table.CardsetPath;
+    settings.CardsetDir = table.CardsetDir;
+    settings.BackgroundPic = table.BackgroundPic;
+    settings.BackgroundColor = table.BackgroundColor;
+    settings.SelectColor = table.SelectColor;
+    settings.Sound = table.Sound;
+    // The menu holds these switches; the table follows the menu.
+    settings.Music = IsChecked(QStringLiteral("Musicon1"), settings.Music);
+    settings.DragDrop = IsChecked(QStringLiteral("Draganddrop1"), table.DragDrop);
+    settings.AmigaColors = IsChecked(QStringLiteral("Amigacolors1"), table.AmigaColors);
+    settings.Saved = true;
+    return settings;
 }
 
 bool TfrmMain::FormCreate(const QStringList &arguments, const StartSheet &startSheet)
@@ -293,17 +333,17 @@ bool TfrmMain::FormCreate(const QStringList &arguments, const StartSheet &startS
     const QString commandLinePath = arguments.join(QLatin1Char(' '));
     sourcePath_ = QDir::currentPath();
 
-    std::unique_ptr<SettingsKey> key = OpenSettings();
-    if (!key->IsOpen()) {
+    SettingsKey key = SettingsKey::Open(settingsFile_);
+    if (!key.IsOpen()) {
         // A program installed for all users finds its data beside itself and registers it.
         const QString installed =
             QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/tablino"));
         if (QFileInfo::exists(QDir(installed).filePath(kDefaultCardset))) {
-            key->WriteDefaultValue(QDir::cleanPath(installed));
-            key->Flush();
+            key.WriteDefaultValue(QDir::cleanPath(installed));
+            key.Flush();
         }
     }
-    if (!key->IsOpen()) {
+    if (!key.IsOpen()) {
         ShowMessage(this, QStringLiteral("Error reading source path. Please reinstall game"), QStringLiteral("Error"));
         return false;
     }
@@ -314,41 +354,12 @@ bool TfrmMain::FormCreate(const QStringList &arguments, const StartSheet &startS
     surface_->SetRules(rules_.get());
     TCardtable &table = *table_;
 
-    sourcePath_ = key->DefaultValue();
+    sourcePath_ = key.DefaultValue();
     table.SourcePath = sourcePath_;
-    table.CardsetDir = key->ReadString(QStringLiteral("CardsetDir"));
-    if (table.CardsetDir.isEmpty())
-        table.CardsetDir = sourcePath_;
-    table.GamePlayed = key->ReadString(QStringLiteral("GamePlayed"));
-
-    const QString cardset = StartCardsetPath(*key, commandLinePath);
-    if (table.GamePlayed.isEmpty()) {
-        table.DragDrop = true;
-        table.Sound = true;
-        table.AmigaColors = false;
-        table.SelectColor = kDefaultSelect;
-        table.Level = kDefaultLevel;
-        table.GamePlayed = kDefaultGame;
-        table.BackgroundColor = kDefaultBackground;
-        table.BackgroundPic.clear();
-    } else {
-        // A value of the wrong type, or a game this program does not have, falls back to its default.
-        if (FindGame(table.GamePlayed) == nullptr)
-            table.GamePlayed = kDefaultGame;
-        table.Level = key->ReadString(QStringLiteral("Level"));
-        if (table.Level != QLatin1String("A") && table.Level != QLatin1String("B") && table.Level != QLatin1String("C"))
-            table.Level = kDefaultLevel;
-        table.BackgroundPic = key->ReadString(QStringLiteral("Backgroundpic"));
-        table.BackgroundColor = ReadColor(*key, QStringLiteral("Backgroundcolor"), kDefaultBackground);
-        table.SelectColor = ReadColor(*key, QStringLiteral("Selectcolor"), kDefaultSelect);
-        table.Sound = key->ReadBoolValue(QStringLiteral("Sound")).value_or(true);
-        table.DragDrop = key->ReadBoolValue(QStringLiteral("dragndrop")).value_or(true);
-        table.AmigaColors = key->ReadBoolValue(QStringLiteral("amigacolors")).value_or(false);
-        Item("Amigacolors1")->setChecked(table.AmigaColors);
-        Item("Draganddrop1")->setChecked(table.DragDrop);
-        Item("Soundon1")->setChecked(table.Sound);
-        Item("Musicon1")->setChecked(key->ReadBoolValue(QStringLiteral("Music")).value_or(true));
-    }
+    // A game this program does not have (or not yet) falls back to the default one.
+    const GameSettings saved = ReadGameSettings(key, [](const QString &game) { return FindGame(game) != nullptr; });
+    ApplySettings(saved);
+    const QString cardset = StartCardsetPath(saved, sourcePath_, commandLinePath);
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || screen->size().height() <= 1050) {
@@ -367,16 +378,15 @@ bool TfrmMain::FormCreate(const QStringList &arguments, const StartSheet &startS
     QDir().mkpath(appDataPath_);
     table.FanPercent = 9;
     table.GapPercent = 2;
-    key.reset();
 
     if (!table.BackgroundPic.isEmpty())
         LoadBackgroundPicture(table.BackgroundPic);
     if (table.Level == QLatin1String("A"))
-        Item("Easy1")->setChecked(true);
+        SetChecked(QStringLiteral("Easy1"), true);
     else if (table.Level == QLatin1String("B"))
-        Item("Medium1")->setChecked(true);
+        SetChecked(QStringLiteral("Medium1"), true);
     else if (table.Level == QLatin1String("C"))
-        Item("Hard1")->setChecked(true);
+        SetChecked(QStringLiteral("Hard1"), true);
 
     state_.TimerText = QStringLiteral("0");
     OfferGameMenu(state_, table.GamePlayed);
@@ -388,30 +398,32 @@ bool TfrmMain::FormCreate(const QStringList &arguments, const StartSheet &startS
 void TfrmMain::LoadStartCardset(const QString &path, CardSheet readBefore)
 {
     const QString fallback = QDir(sourcePath_).filePath(kDefaultCardset);
-    if (LoadCardset(*table_, nullptr, path, std::move(readBefore))) {
-        ShowLibraryMessages(this);
+    const common::Status loaded = LoadCardset(*table_, nullptr, path, std::move(readBefore));
+    ShowLibraryMessages(this);
+    if (loaded) {
         ReportMissingPictures(path);
         return;
     }
-    ShowLibraryMessages(this);
     // A cardset that has gone or is none leaves no empty table: the game's own cardset stands in.
     const bool tryFallback = QFileInfo(path).absoluteFilePath() != QFileInfo(fallback).absoluteFilePath();
     if (!path.isEmpty()) {
-        surface_->MessageBox(tryFallback ? QStringLiteral("The cardset %1 could not be loaded. The cardset %2 is used instead.")
-                                               .arg(NativePath(path), NativePath(fallback))
-                                         : QStringLiteral("The cardset %1 could not be loaded.").arg(NativePath(path)),
-                             QStringLiteral("Error"));
+        const QString text = tryFallback
+                                 ? QStringLiteral("The cardset %1 could not be loaded. The cardset %2 is used instead.")
+                                       .arg(NativePath(path), NativePath(fallback))
+                                 : QStringLiteral("The cardset %1 could not be loaded.").arg(NativePath(path));
+        surface_->MessageBox(WithReason(text, loaded.Reason()), QStringLiteral("Error"));
     }
     if (!tryFallback)
         return;
-    if (LoadCardset(*table_, nullptr, fallback)) {
-        ShowLibraryMessages(this);
+    const common::Status standIn = LoadCardset(*table_, nullptr, fallback);
+    ShowLibraryMessages(this);
+    if (standIn) {
         ReportMissingPictures(fallback);
         return;
     }
-    ShowLibraryMessages(this);
-    surface_->MessageBox(QStringLiteral("The cardset %1 could not be loaded.").arg(NativePath(fallback)),
-                         QStringLiteral("Error"));
+    surface_->MessageBox(
+        WithReason(QStringLiteral("The cardset %1 could not be loaded.").arg(NativePath(fallback)), standIn.Reason()),
+        QStringLiteral("Error"));
 }
 
 void TfrmMain::ReportMissingPictures(const QString &path)
@@ -493,24 +505,8 @@ void TfrmMain::Savesettings1Click()
 {
     if (!table_)
         return;
-    std::unique_ptr<SettingsKey> key = OpenSettings();
-    if (!key->IsOpen()) {
-        surface_->MessageBox(QStringLiteral("Error writing file"), QStringLiteral("Error"));
-        return;
-    }
-    const TCardtable &table = *table_;
-    key->WriteString(QStringLiteral("Level"), table.Level);
-    key->WriteString(QStringLiteral("GamePlayed"), table.GamePlayed);
-    if (!table.CardsetPath.isEmpty()) // without any cardset loaded the saved one stays
-        key->WriteString(QStringLiteral("Cardset"), table.CardsetPath);
-    key->WriteString(QStringLiteral("BackgroundPic"), table.BackgroundPic);
-    key->WriteInteger(QStringLiteral("Backgroundcolor"), table.BackgroundColor);
-    key->WriteInteger(QStringLiteral("Selectcolor"), table.SelectColor);
-    key->WriteBool(QStringLiteral("Sound"), table.Sound);
-    key->WriteBool(QStringLiteral("Music"), Item("Musicon1")->isChecked());
-    key->WriteBool(QStringLiteral("Dragndrop"), Item("Draganddrop1")->isChecked());
-    key->WriteBool(QStringLiteral("Amigacolors"), Item("Amigacolors1")->isChecked());
-    if (!key->Flush())
+    SettingsKey key = SettingsKey::Open(settingsFile_);
+    if (!WriteGameSettings(key, CurrentSettings()))
         surface_->MessageBox(QStringLiteral("Error writing file"), QStringLiteral("Error"));
 }
 
@@ -526,11 +522,12 @@ void TfrmMain::Opencardset1Click()
     if (RunDialog(*browser) != QDialog::Accepted)
         return;
     const QString path = browser->ChosenPath();
-    const bool loaded = LoadCardset(*table_, nullptr, path);
+    const common::Status loaded = LoadCardset(*table_, nullptr, path);
     ShowLibraryMessages(this);
     if (!loaded) {
-        surface_->MessageBox(QStringLiteral("The cardset %1 could not be loaded.").arg(NativePath(path)),
-                             QStringLiteral("Error"));
+        surface_->MessageBox(
+            WithReason(QStringLiteral("The cardset %1 could not be loaded.").arg(NativePath(path)), loaded.Reason()),
+            QStringLiteral("Error"));
         return;
     }
     ReportMissingPictures(path);

@@ -24,6 +24,7 @@ class QStatusBar;
 namespace tablino {
 
 class GameRules;
+struct GameSettings;
 class TfrmAbout;
 class TfrmOpenCardset;
 class TfrmSetSeed;
@@ -100,7 +101,12 @@ private:
     // Shows what the game start keeps: the seconds counter and the menu items it enables.
     void SyncMenu();
     int32_t StatusBarHeight() const;
-    std::unique_ptr<class SettingsKey> OpenSettings() const;
+    // The table and the menu's switches as the settings have them, and the settings they show.
+    void ApplySettings(const GameSettings &settings);
+    GameSettings CurrentSettings() const;
+    // A menu item's check mark; an item the menu lacks is passed over (and reads as `otherwise`).
+    void SetChecked(const QString &item, bool checked);
+    bool IsChecked(const QString &item, bool otherwise) const;
 
     QString settingsFile_;
     std::unique_ptr<TCardtable> table_;

@@ -1,16 +1,35 @@
-// The game's sounds. The player lives in the sound module, loaded at the first sound that is played.
+// The game's sounds. The player lives in the sound module, loaded at the first sound that is played;
+// its entry point is the only state the sounds keep, and it is kept in one player object.
 #pragma once
 
 #include <QString>
 
 namespace tablino {
 
-// Plays a wave file to its end, as PlayWaveFile does: false when the file is missing or is not a
-// wave file we can decode. Without the sound module the sound is played silently (true).
-bool PlaySound(const QString &path);
+class SoundPlayer {
+public:
+    // The module's entry point (TablinoPlayWave): nonzero when the sound was played.
+    using PlayWave = int (*)(const char *path);
 
-// Loads the sound module from `file` for the sounds that follow, in place of the one installed with
-// the program; false when it cannot be loaded.
+    // Plays a wave file to its end, as PlayWaveFile does: false when the file is missing or is not a
+    // wave file we can decode. The first sound loads the module installed with the program; without
+    // a module the sound is played silently (true) once the file reads as a wave file.
+    bool Play(const QString &path);
+
+    // Loads the module from `file` for the sounds that follow, in place of the installed one; false
+    // (and no module) when it cannot be loaded.
+    bool Load(const QString &file);
+
+private:
+    bool tried_ = false;
+    PlayWave play_ = nullptr;
+};
+
+// The player the program's sounds go through.
+SoundPlayer &GameSoundPlayer();
+
+// GameSoundPlayer().Play and .Load.
+bool PlaySound(const QString &path);
 bool LoadSoundModule(const QString &file);
 
 } // namespace tablino

@@ -2,24 +2,21 @@
 
 #include <QDir>
 
-#include <memory>
-
 namespace tablino {
 
-QString StartCardsetPath(const SettingsKey &key, const QString &commandLinePath)
+QString StartCardsetPath(const GameSettings &saved, const QString &installFolder, const QString &commandLinePath)
 {
     if (!commandLinePath.isEmpty())
         return commandLinePath;
-    if (key.ReadString(QStringLiteral("GamePlayed")).isEmpty())
-        return QDir(key.DefaultValue()).filePath(kDefaultCardset);
-    return key.ReadString(QStringLiteral("Cardset"));
+    if (!saved.Saved)
+        return QDir(installFolder).filePath(kDefaultCardset);
+    return saved.Cardset;
 }
 
 QString StartCardsetFile(const QString &settingsFile, const QString &commandLinePath)
 {
-    const auto key =
-        settingsFile.isEmpty() ? std::make_unique<SettingsKey>() : std::make_unique<SettingsKey>(settingsFile);
-    return key->IsOpen() ? StartCardsetPath(*key, commandLinePath) : QString();
+    const SettingsKey key = SettingsKey::Open(settingsFile);
+    return key.IsOpen() ? StartCardsetPath(ReadGameSettings(key), key.DefaultValue(), commandLinePath) : QString();
 }
 
 } // namespace tablino

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Cardset.h"
-#include "Settings.h"
+#include "GameSettings.h"
 
 #include <QString>
 
@@ -14,9 +14,9 @@ namespace tablino {
 // The file name of the default cardset in the installation folder.
 inline const QString kDefaultCardset = QStringLiteral("olvacards1.dvp");
 
-// The cardset named on the command line; else, before the first saved game, the default cardset
+// The cardset named on the command line; else, before settings were first saved, the default cardset
 // of the installation folder (the key's default value); else the saved one.
-QString StartCardsetPath(const SettingsKey &key, const QString &commandLinePath);
+QString StartCardsetPath(const GameSettings &saved, const QString &installFolder, const QString &commandLinePath);
 
 // The start cardset as the settings in `settingsFile` (empty: the per-user store) name it; empty
 // when the settings key does not exist yet. May run before the application object exists, on the

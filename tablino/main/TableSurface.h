@@ -8,21 +8,12 @@
 #include "TableWindow.h"
 
 #include <QImage>
-#include <QMessageBox>
 #include <QRegion>
 #include <QWidget>
 
 #include <functional>
 
 namespace tablino {
-
-// Where the program's message boxes go: a modal box by default; tests put a recorder here.
-using MessageShower = std::function<void(QWidget *parent, const QString &text, const QString &caption)>;
-void SetMessageShower(MessageShower shower);
-// A modal box with one OK button; "Error" boxes bear the critical icon, "Warning" boxes the warning
-// icon, all others the information icon.
-void ShowMessage(QWidget *parent, const QString &text, const QString &caption);
-QMessageBox::Icon MessageIcon(const QString &caption);
 
 class TableSurface : public QWidget, public TableWindow {
     Q_OBJECT

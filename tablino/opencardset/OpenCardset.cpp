@@ -1,8 +1,8 @@
 #include "OpenCardset.h"
 
 #include "Cardset.h"
-#include "Settings.h"
-#include "TableSurface.h"
+#include "GameSettings.h"
+#include "Messages.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -282,14 +282,10 @@ void TfrmOpenCardset::FileListBox1Click()
     const QString path = FileName();
     if (path.isEmpty())
         return;
-    if (table_ == nullptr && !ownTable_)
-        ownTable_ = std::make_unique<TCardtable>();
-    TCardtable &table = table_ != nullptr ? *table_ : *ownTable_;
-
     QImage bitmap;
     CardsetInfo info;
     std::memset(&info, 0, sizeof info);
-    LoadPreview(table, nullptr, bitmap, info, path);
+    LoadPreview(table_ != nullptr ? table_->Dova : DovaApi(), nullptr, bitmap, info, path);
 
     preview_ = bitmap;
     // Big cards are shown whole, fitted into the frame.
@@ -326,13 +322,8 @@ void TfrmOpenCardset::FileListBox1DblClick() { btnOkClick(); }
 
 void TfrmOpenCardset::Button1Click()
 {
-    SettingsKey key = settingsFile_.isEmpty() ? SettingsKey() : SettingsKey(settingsFile_);
-    if (!key.IsOpen()) {
-        ShowMessage(this, QStringLiteral("Error writing file"), QStringLiteral("Error"));
-        return;
-    }
-    key.WriteString(QStringLiteral("CardsetDir"), directory_);
-    if (!key.Flush()) {
+    SettingsKey key = SettingsKey::Open(settingsFile_);
+    if (!WriteCardsetDir(key, directory_)) {
         ShowMessage(this, QStringLiteral("Error writing file"), QStringLiteral("Error"));
         return;
     }

@@ -9,8 +9,6 @@
 #include <QImage>
 #include <QString>
 
-#include <memory>
-
 class QComboBox;
 class QFileSystemModel;
 class QGroupBox;
@@ -32,7 +30,7 @@ public:
     ~TfrmOpenCardset() override;
 
     // The table whose library reads the previews and whose CardsetDir "Save cardset path" sets;
-    // without one the browser previews with a table of its own.
+    // without one the browser previews with the library as it is.
     void SetTable(TCardtable *table) { table_ = table; }
 
     // The volume holding `path` becomes the drive; the folder tree then shows that volume.
@@ -69,7 +67,6 @@ private:
 
     QString settingsFile_;
     TCardtable *table_ = nullptr;
-    std::unique_ptr<TCardtable> ownTable_;
     QString directory_;
     QString chosenPath_;
     QImage preview_;

@@ -63,7 +63,7 @@ WavePlayback PlaybackOf(const WaveSound &sound)
 
 bool PlayWaveFile(const QString &path)
 {
-    const std::optional<WaveSound> sound = ReadWaveFile(path);
+    const common::Result<WaveSound> sound = ReadWaveFile(path);
     if (!sound)
         return false;
     if (sound->samples.isEmpty() || !QCoreApplication::instance())

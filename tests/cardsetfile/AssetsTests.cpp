@@ -288,9 +288,8 @@ TEST(Sounds, DecodeAsShortQuietEdgedPcm)
         qint64 minMs, maxMs;
     };
     for (const Expected &e : {Expected{"tablino_1.wav", 60, 120}, Expected{"tablino_2.wav", 1000, 1500}}) {
-        QString error;
-        const std::optional<WaveSound> sound = ReadWaveFile(asset(e.file), &error);
-        ASSERT_TRUE(sound.has_value()) << e.file << ": " << error.toStdString();
+        const common::Result<WaveSound> sound = ReadWaveFile(asset(e.file));
+        ASSERT_TRUE(sound.Ok()) << e.file << ": " << sound.Reason().toStdString();
         EXPECT_EQ(sound->channels, 1) << e.file;
         EXPECT_EQ(sound->bitsPerSample, 16) << e.file;
         EXPECT_EQ(sound->sampleRate, 22050) << e.file;

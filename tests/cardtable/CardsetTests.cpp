@@ -209,6 +209,69 @@ TEST_F(CardsetLoading, NoUsableSheetKeepsTheCardsetWeHad)
     EXPECT_EQ(libraryCalls["DovaFree of a dead handle"], 0);
 }
 
+// Points the system's temporary folder at another while it lives, so that the extraction folders of a
+// test stay out of the shared one, which another test running beside it watches.
+class TemporaryFolderAt {
+public:
+    explicit TemporaryFolderAt(const QString &folder)
+        : before_(qgetenv("TMPDIR")), had_(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TemporaryFolderAt()
+    {
+        if (had_)
+            qputenv("TMPDIR", before_);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+private:
+    QByteArray before_;
+    bool had_;
+};
+
+// Every refusal says why, in words for the player, and leaves the cardset on the table as it was.
+TEST_F(CardsetLoading, ARefusalSaysWhy)
+{
+    const TemporaryFolderAt temporary(folder_.path());
+    ASSERT_EQ(QDir::tempPath(), QDir(folder_.path()).canonicalPath());
+    const QString good = Write("cards.dvp", BmpCardset());
+    const writers::Bytes &whole = BmpCardset();
+    struct Case {
+        const char *what;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"a file that is not there", folder_.filePath("gone.dvp"), "no such file"},
+        {"an empty path", QString(), "no such file"},
+        {"a text file", Write("notes.dvp", writers::Bytes(3000, 'x')), "not a cardset"},
+        {"a folder", folder_.path(), "not a cardset"},
+        {"a header without pictures",
+         Write("header.dvp", writers::Bytes(whole.begin(), whole.begin() + writers::kPcDvpHeaderBytes)),
+         "not one card face of the cardset could be read"},
+        {"a zip archive that is not there", folder_.filePath("gone.zip"), "no such file"},
+        {"a zip archive without a cardset",
+         WriteZip("texts.zip", {{"readme.txt", {'h', 'i'}}, {"set.dvp.txt", BmpCardset()}}),
+         "the zip archive holds no .DOVA, .DVP or .DECK entry"},
+        {"a zip archive whose cardset is none", WriteZip("junk.zip", {{"set.dvp", writers::Bytes(500, 'x')}}),
+         "not a cardset"},
+        {"a text file named .zip", Write("notes.zip", writers::Bytes(3000, 'x')), "not a zip archive"},
+    };
+    ASSERT_TRUE(LoadCardset(table_, nullptr, good));
+    const QImage face = table_.DeckImages[5];
+    for (const Case &c : cases) {
+        const common::Status loaded = LoadCardset(table_, nullptr, c.path);
+        EXPECT_FALSE(loaded.Ok()) << c.what;
+        EXPECT_EQ(loaded.Reason(), c.reason) << c.what;
+        EXPECT_EQ(table_.CardsetPath, good) << c.what;
+        EXPECT_EQ(table_.DeckImages[5], face) << c.what;
+    }
+    // The sheet read before loading carries the same reason.
+    EXPECT_EQ(ReadCardSheet(DovaApi(), nullptr, folder_.filePath("gone.dvp")).Reason, "no such file");
+    EXPECT_TRUE(ReadCardSheet(DovaApi(), nullptr, good).Reason.isEmpty());
+}
+
 // Folders of ours in the system's temporary folder.
 QStringList OurTemporaryFolders()
 {
@@ -226,7 +289,7 @@ TEST_F(CardsetLoading, CardsetsInsideZipArchives)
     for (const Case &c : cases) {
         TCardtable table;
         const QString zip = WriteZip("cards.zip", {{"readme.txt", {'h', 'i'}}, {c.entry, BmpCardset()}});
-        EXPECT_EQ(LoadCardset(table, nullptr, zip), c.loads) << c.entry;
+        EXPECT_EQ(LoadCardset(table, nullptr, zip).Ok(), c.loads) << c.entry;
         if (c.loads) {
             EXPECT_EQ(table.CardsetPath, zip);
             EXPECT_TRUE(SamePicture(table.DeckImages[52], Entry(52))) << c.entry;
@@ -261,7 +324,7 @@ TEST_F(CardsetLoading, PreviewAndDescriptionForTheBrowser)
         CountLibraryCalls(table_);
         QImage bitmap;
         CardsetInfo info{};
-        LoadPreview(table_, nullptr, bitmap, info, path);
+        LoadPreview(table_.Dova, nullptr, bitmap, info, path);
         EXPECT_EQ(bitmap.size(), QSize(88, 130)) << path.toStdString();
         EXPECT_TRUE(SamePicture(bitmap, Entry(1))) << "the first face, unchanged at its own size";
         EXPECT_EQ(info.Kind, DOVA_KIND_PCDVP);

@@ -109,6 +109,9 @@ void patchDeclaredSize(QByteArray &zip, const QByteArray &name, quint32 size)
     }
 }
 
+// The extracted cardset's path; empty when none was taken out.
+QString cardsetPath(const common::Result<QString> &result) { return result ? *result : QString(); }
+
 // Everything in a folder, hidden files included.
 QStringList contents(const QString &folder)
 {
@@ -126,7 +129,7 @@ protected:
         zipPath = root.filePath("set.zip");
     }
 
-    UnzipCardStruct extract(const std::vector<ZipEntry> &entries)
+    common::Result<QString> extract(const std::vector<ZipEntry> &entries)
     {
         EXPECT_TRUE(writeZip(zipPath, entries));
         return ExtractCardset(zipPath, folder);
@@ -142,15 +145,14 @@ TEST_F(CardsetArchive, ExtractsOnlyTheCardsetWithItsExactBytes)
     const QByteArray cardset = randomBytes(70000, 1) + patternBytes(50000);
     for (const zip_int32_t method : {ZIP_CM_STORE, ZIP_CM_DEFLATE}) {
         SCOPED_TRACE(method == ZIP_CM_STORE ? "stored" : "deflated");
-        const UnzipCardStruct result =
+        const common::Result<QString> result =
             extract({{"set.dvp", cardset, method}, {"readme.txt", "A deck of cards.", method}});
-        EXPECT_EQ(result.CardsetPath, QDir(folder).absoluteFilePath("set.dvp"));
-        EXPECT_TRUE(result.Path2.isEmpty());
-        EXPECT_TRUE(result.Path3.isEmpty());
-        EXPECT_EQ(readAll(result.CardsetPath), cardset);
+        EXPECT_EQ(cardsetPath(result), QDir(folder).absoluteFilePath("set.dvp"));
+        EXPECT_TRUE(result.Reason().isEmpty());
+        EXPECT_EQ(readAll(cardsetPath(result)), cardset);
         EXPECT_EQ(contents(folder), QStringList{"set.dvp"});
         EXPECT_EQ(contents(root.path()), (QStringList{"out", "set.zip"}));
-        QFile::remove(result.CardsetPath);
+        QFile::remove(cardsetPath(result));
     }
 }
 
@@ -167,13 +169,14 @@ TEST_F(CardsetArchive, KnowsCardsetsByExtensionInAnyCase)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const UnzipCardStruct result = extract({{"notes.txt", "x"}, {c.name, "cards"}});
+        const common::Result<QString> result = extract({{"notes.txt", "x"}, {c.name, "cards"}});
         if (c.cardset) {
-            EXPECT_EQ(result.CardsetPath, QDir(folder).absoluteFilePath(c.name));
-            EXPECT_EQ(readAll(result.CardsetPath), "cards");
-            QFile::remove(result.CardsetPath);
+            EXPECT_EQ(cardsetPath(result), QDir(folder).absoluteFilePath(c.name));
+            EXPECT_EQ(readAll(cardsetPath(result)), "cards");
+            QFile::remove(cardsetPath(result));
         } else {
-            EXPECT_TRUE(result.CardsetPath.isEmpty());
+            EXPECT_TRUE(cardsetPath(result).isEmpty());
+            EXPECT_EQ(result.Reason(), "the zip archive holds no .DOVA, .DVP or .DECK entry");
         }
         EXPECT_TRUE(contents(folder).isEmpty());
     }
@@ -181,13 +184,13 @@ TEST_F(CardsetArchive, KnowsCardsetsByExtensionInAnyCase)
 
 TEST_F(CardsetArchive, TheLastCardsetEntryWins)
 {
-    const UnzipCardStruct result = extract({{"first.dova", "first"},
+    const common::Result<QString> result = extract({{"first.dova", "first"},
                                             {"readme.txt", "text"},
                                             {"sub/second.deck", "second"},
                                             {"third.dvp/", {}, ZIP_CM_DEFLATE, true}, // a folder, not a cardset
                                             {"last.txt", "text"}});
-    EXPECT_EQ(result.CardsetPath, QDir(folder).absoluteFilePath("second.deck"));
-    EXPECT_EQ(readAll(result.CardsetPath), "second");
+    EXPECT_EQ(cardsetPath(result), QDir(folder).absoluteFilePath("second.deck"));
+    EXPECT_EQ(readAll(cardsetPath(result)), "second");
     EXPECT_EQ(contents(folder), QStringList{"second.deck"});
 }
 
@@ -209,12 +212,12 @@ TEST_F(CardsetArchive, WritesOnlyIntoTheFolderUnderTheBaseName)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entry);
         const QByteArray bytes = randomBytes(1000, 7);
-        const UnzipCardStruct result = extract({{c.entry, bytes}});
-        EXPECT_EQ(result.CardsetPath, QDir(folder).absoluteFilePath(c.file));
-        EXPECT_EQ(readAll(result.CardsetPath), bytes);
+        const common::Result<QString> result = extract({{c.entry, bytes}});
+        EXPECT_EQ(cardsetPath(result), QDir(folder).absoluteFilePath(c.file));
+        EXPECT_EQ(readAll(cardsetPath(result)), bytes);
         EXPECT_EQ(contents(folder), QStringList{c.file});
         EXPECT_EQ(contents(root.path()), (QStringList{"out", "set.zip"})); // no "x", "abs" or "sub" beside it
-        QFile::remove(result.CardsetPath);
+        QFile::remove(cardsetPath(result));
     }
     EXPECT_FALSE(QFile::exists(root.filePath("x/evil.dvp")));
 }
@@ -226,10 +229,9 @@ TEST_F(CardsetArchive, NoCardsetInTheArchive)
         {{"set.dvp/", {}, ZIP_CM_DEFLATE, true}, {"set.dvp/readme.txt", "text"}},
     };
     for (const auto &entries : archives) {
-        const UnzipCardStruct result = extract(entries);
-        EXPECT_TRUE(result.CardsetPath.isEmpty());
-        EXPECT_TRUE(result.Path2.isEmpty());
-        EXPECT_TRUE(result.Path3.isEmpty());
+        const common::Result<QString> result = extract(entries);
+        EXPECT_TRUE(cardsetPath(result).isEmpty());
+        EXPECT_EQ(result.Reason(), "the zip archive holds no .DOVA, .DVP or .DECK entry");
         EXPECT_TRUE(contents(folder).isEmpty());
     }
 }
@@ -241,27 +243,34 @@ TEST_F(CardsetArchive, UnreadableArchives)
     struct Case {
         const char *what;
         QByteArray bytes;
+        const char *reason;
     };
     const Case cases[] = {
-        {"text", "PK but not really an archive"},
-        {"empty file", QByteArray()},
-        {"last bytes cut", zip.left(zip.size() - 10)},
-        {"cut in half", zip.left(zip.size() / 2)},
-        {"only the end record", zip.right(22)},
+        {"text", "PK but not really an archive", "not a zip archive"},
+        {"empty file", QByteArray(), "not a zip archive"},
+        {"last bytes cut", zip.left(zip.size() - 10), "not a zip archive"},
+        {"cut in half", zip.left(zip.size() / 2), "not a zip archive"},
+        {"only the end record", zip.right(22), "the zip archive is damaged"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = root.filePath("bad.zip");
         ASSERT_TRUE(writeAll(path, c.bytes));
-        EXPECT_TRUE(ExtractCardset(path, folder).CardsetPath.isEmpty());
+        const common::Result<QString> result = ExtractCardset(path, folder);
+        EXPECT_TRUE(cardsetPath(result).isEmpty());
+        EXPECT_EQ(result.Reason(), c.reason);
         EXPECT_TRUE(contents(folder).isEmpty());
     }
-    EXPECT_TRUE(ExtractCardset(root.filePath("missing.zip"), folder).CardsetPath.isEmpty());
-    EXPECT_TRUE(ExtractCardset(folder, folder).CardsetPath.isEmpty()); // a folder, not a file
-    EXPECT_TRUE(ExtractCardset(QString(), folder).CardsetPath.isEmpty());
+    EXPECT_TRUE(cardsetPath(ExtractCardset(root.filePath("missing.zip"), folder)).isEmpty());
+    EXPECT_EQ(ExtractCardset(root.filePath("missing.zip"), folder).Reason(), "no such file");
+    EXPECT_TRUE(cardsetPath(ExtractCardset(folder, folder)).isEmpty()); // a folder, not a file
+    EXPECT_FALSE(ExtractCardset(folder, folder).Reason().isEmpty());
+    EXPECT_TRUE(cardsetPath(ExtractCardset(QString(), folder)).isEmpty());
+    EXPECT_EQ(ExtractCardset(QString(), folder).Reason(), "no such file");
     // A good archive but nowhere to put the cardset.
-    EXPECT_TRUE(ExtractCardset(zipPath, root.filePath("no-such-folder")).CardsetPath.isEmpty());
-    EXPECT_TRUE(ExtractCardset(zipPath, QString()).CardsetPath.isEmpty());
+    EXPECT_TRUE(cardsetPath(ExtractCardset(zipPath, root.filePath("no-such-folder"))).isEmpty());
+    EXPECT_TRUE(cardsetPath(ExtractCardset(zipPath, QString())).isEmpty());
+    EXPECT_FALSE(ExtractCardset(zipPath, QString()).Reason().isEmpty());
     EXPECT_TRUE(contents(folder).isEmpty());
 }
 
@@ -279,7 +288,9 @@ TEST_F(CardsetArchive, DamagedDataLeavesNothingBehind)
         ASSERT_TRUE(writeAll(zipPath, zip));
         ASSERT_TRUE(writeAll(QDir(folder).filePath("set.dvp"), "older cardset"));
 
-        EXPECT_TRUE(ExtractCardset(zipPath, folder).CardsetPath.isEmpty());
+        const common::Result<QString> result = ExtractCardset(zipPath, folder);
+        EXPECT_TRUE(cardsetPath(result).isEmpty());
+        EXPECT_EQ(result.Reason(), "the cardset in the zip archive is damaged");
         EXPECT_EQ(contents(folder), QStringList{"set.dvp"});
         EXPECT_EQ(readAll(QDir(folder).filePath("set.dvp")), "older cardset");
         QFile::remove(QDir(folder).filePath("set.dvp"));
@@ -293,13 +304,17 @@ TEST_F(CardsetArchive, SizeLimits)
         const char *what;
         zip_int32_t method;
         quint32 declared;
+        const char *reason;
     };
+    const char *large = "the cardset in the zip archive is larger than 256 MB";
+    const char *damaged = "the cardset in the zip archive is damaged";
     const Case cases[] = {
-        {"declares more than 256 MiB", ZIP_CM_DEFLATE, quint32(kMaxCardsetEntryBytes + 1)},
-        {"declares 4 GiB", ZIP_CM_STORE, 0xFFFFFFFFu},
-        {"deflated stream longer than declared", ZIP_CM_DEFLATE, 1000},
-        {"stored data longer than declared", ZIP_CM_STORE, 1000},
-        {"deflated stream shorter than declared", ZIP_CM_DEFLATE, 100001},
+        {"declares more than 256 MiB", ZIP_CM_DEFLATE, quint32(kMaxCardsetEntryBytes + 1), large},
+        // A size of all ones asks for the 64-bit sizes, which the archive lacks.
+        {"declares 4 GiB", ZIP_CM_STORE, 0xFFFFFFFFu, "the zip archive is damaged"},
+        {"deflated stream longer than declared", ZIP_CM_DEFLATE, 1000, damaged},
+        {"stored data longer than declared", ZIP_CM_STORE, 1000, damaged},
+        {"deflated stream shorter than declared", ZIP_CM_DEFLATE, 100001, damaged},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,7 +322,9 @@ TEST_F(CardsetArchive, SizeLimits)
         QByteArray zip = readAll(zipPath);
         patchDeclaredSize(zip, "set.dvp", c.declared);
         ASSERT_TRUE(writeAll(zipPath, zip));
-        EXPECT_TRUE(ExtractCardset(zipPath, folder).CardsetPath.isEmpty());
+        const common::Result<QString> result = ExtractCardset(zipPath, folder);
+        EXPECT_TRUE(cardsetPath(result).isEmpty());
+        EXPECT_EQ(result.Reason(), c.reason);
         EXPECT_TRUE(contents(folder).isEmpty());
     }
 }
@@ -332,7 +349,9 @@ TEST_F(CardsetArchive, RefusesAnEntryOverTheLimit)
     QFile::remove(big);
     ASSERT_LT(QFileInfo(zipPath).size(), 2 * 1024 * 1024);
 
-    EXPECT_TRUE(ExtractCardset(zipPath, folder).CardsetPath.isEmpty());
+    const common::Result<QString> result = ExtractCardset(zipPath, folder);
+    EXPECT_TRUE(cardsetPath(result).isEmpty());
+    EXPECT_EQ(result.Reason(), "the cardset in the zip archive is larger than 256 MB");
     EXPECT_TRUE(contents(folder).isEmpty());
 }
 
@@ -344,7 +363,10 @@ TEST_F(CardsetArchive, RefusesEncryptedAndSpecialEntries)
             entries.push_back({"set.dvp", "cards", ZIP_CM_DEFLATE, false, method});
     for (const ZipEntry &entry : entries) {
         SCOPED_TRACE(entry.unixType ? "symbolic link" : "encrypted");
-        EXPECT_TRUE(extract({{"readme.txt", "text"}, entry}).CardsetPath.isEmpty());
+        const common::Result<QString> result = extract({{"readme.txt", "text"}, entry});
+        EXPECT_TRUE(cardsetPath(result).isEmpty());
+        EXPECT_EQ(result.Reason(), entry.unixType ? "the cardset in the zip archive is not a plain file"
+                                                  : "the cardset in the zip archive is encrypted");
         EXPECT_TRUE(contents(folder).isEmpty());
     }
 }
@@ -363,9 +385,9 @@ TEST_F(CardsetArchive, LeavesTheSystemTemporaryFolderAlone)
         ~Remove() { QFile::remove(path); }
     } cleanup{shared};
 
-    const UnzipCardStruct result = extract({{name.toUtf8(), "cards"}});
-    EXPECT_EQ(result.CardsetPath, QDir(folder).absoluteFilePath(name));
-    EXPECT_EQ(readAll(result.CardsetPath), "cards");
+    const common::Result<QString> result = extract({{name.toUtf8(), "cards"}});
+    EXPECT_EQ(cardsetPath(result), QDir(folder).absoluteFilePath(name));
+    EXPECT_EQ(readAll(cardsetPath(result)), "cards");
     EXPECT_EQ(readAll(shared), "someone else's file");
 }
 

@@ -1,4 +1,4 @@
-// The player needs an application object and its event loop; the tests run without a display.
+// The readers run inside an application, as in the game; the tests run without a display.
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>

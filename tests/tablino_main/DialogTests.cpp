@@ -6,7 +6,7 @@
 #include "ProgramFixture.h"
 #include "OpenCardset.h"
 #include "SeedForm.h"
-#include "Settings.h"
+#include "SettingsKey.h"
 
 #include <gtest/gtest.h>
 
@@ -299,7 +299,11 @@ TEST_F(DialogTest, OpenCardsetLoadsTheChosenFileOrSaysItCannot)
     EXPECT_EQ(table.CardsetPath, QDir(cards_).filePath("new.dvp")) << "the loaded cardset stays";
     ASSERT_EQ(messages_.size(), 1);
     EXPECT_TRUE(messages_[0].startsWith("Error: The cardset ")) << messages_[0].toStdString();
-    EXPECT_TRUE(messages_[0].endsWith("could not be loaded.")) << messages_[0].toStdString();
+    // The fixed text, then on a line of its own the reason.
+    const QStringList lines = messages_[0].split('\n');
+    ASSERT_EQ(lines.size(), 2) << messages_[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith("could not be loaded.")) << messages_[0].toStdString();
+    EXPECT_EQ(lines[1], "not a cardset");
 }
 
 // ---- Seed dialog -----------------------------------------------------------------------------

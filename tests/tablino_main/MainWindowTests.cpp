@@ -4,7 +4,7 @@
 #include "HelpWindow.h"
 #include "MainWindow.h"
 #include "ProgramFixture.h"
-#include "Settings.h"
+#include "SettingsKey.h"
 #include "StartCardset.h"
 
 #include <gtest/gtest.h>

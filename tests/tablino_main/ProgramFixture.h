@@ -5,7 +5,8 @@
 
 #include "CardsetWriters.h"
 #include "MainWindow.h"
-#include "Settings.h"
+#include "Messages.h"
+#include "SettingsKey.h"
 
 #include <gtest/gtest.h>
 

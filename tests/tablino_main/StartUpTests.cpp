@@ -8,7 +8,7 @@
 #include "MainWindow.h"
 #include "Numbers.h"
 #include "ProgramFixture.h"
-#include "Settings.h"
+#include "SettingsKey.h"
 
 #include <gtest/gtest.h>
 
@@ -132,10 +132,15 @@ TEST_F(StartUpTest, ACardsetThatCannotBeLoadedGivesWayToTheInstalledOne)
         QStringList arguments;
         QString saved;
         QString named; // the file the message names; empty: no message
+        QString reason; // the message's last line
     } cases[] = {
-        {"a file that is no cardset on the command line", {notACardset}, DefaultCardset(), notACardset},
-        {"a saved cardset that has gone", {}, gone, gone},
-        {"an empty saved cardset", {}, "", ""},
+        {"a file that is no cardset on the command line",
+         {notACardset},
+         DefaultCardset(),
+         notACardset,
+         "not a cardset"},
+        {"a saved cardset that has gone", {}, gone, gone, "no such file"},
+        {"an empty saved cardset", {}, "", "", ""},
     };
     for (const Case &c : cases) {
         messages_.clear();
@@ -154,6 +159,11 @@ TEST_F(StartUpTest, ACardsetThatCannotBeLoadedGivesWayToTheInstalledOne)
             EXPECT_TRUE(messages_[0].startsWith("Error: ")) << c.what;
             EXPECT_TRUE(messages_[0].contains(QDir::toNativeSeparators(c.named))) << c.what;
             EXPECT_TRUE(messages_[0].contains(QDir::toNativeSeparators(DefaultCardset()))) << c.what;
+            EXPECT_EQ(messages_[0],
+                      QStringLiteral("Error: The cardset %1 could not be loaded. The cardset %2 is used "
+                                     "instead.\n%3")
+                          .arg(QDir::toNativeSeparators(c.named), QDir::toNativeSeparators(DefaultCardset()), c.reason))
+                << c.what;
         }
         window->Savesettings1Click();
         EXPECT_EQ(SettingsKey(settings_).ReadString("Cardset"), DefaultCardset()) << c.what;
@@ -168,6 +178,10 @@ TEST_F(StartUpTest, WithoutAnyCardsetThatLoadsNoEmptyCardsetPathIsSaved)
     auto window = Start();
     ASSERT_TRUE(window->Started());
     EXPECT_EQ(messages_.size(), 2) << messages_.join("\n").toStdString();
+    // Each says why, the second of the installed cardset the first fell back to.
+    EXPECT_TRUE(messages_.value(0).endsWith("is used instead.\nno such file")) << messages_.value(0).toStdString();
+    EXPECT_EQ(messages_.value(1), QStringLiteral("Error: The cardset %1 could not be loaded.\nno such file")
+                                      .arg(QDir::toNativeSeparators(DefaultCardset())));
     EXPECT_TRUE(window->Table()->CardsetPath.isEmpty());
     window->Savesettings1Click();
     EXPECT_EQ(SettingsKey(settings_).ReadString("Cardset"), gone);
@@ -193,7 +207,9 @@ TEST_F(StartUpTest, MissingPicturesAreCountedAndACardsetWithoutFacesIsRefused)
     const QString headerOnly = folder_.filePath("header.dvp");
     writers::writeFile(headerOnly.toStdString(), writers::Bytes(whole.begin(), whole.begin() + writers::kPcDvpHeaderBytes));
     TCardtable &table = *window->Table();
-    EXPECT_FALSE(LoadCardset(table, nullptr, headerOnly));
+    const common::Status refused = LoadCardset(table, nullptr, headerOnly);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.Reason(), "not one card face of the cardset could be read");
     EXPECT_EQ(table.CardsetPath, shortened);
     EXPECT_EQ(table.MissingPictures, 32);
 

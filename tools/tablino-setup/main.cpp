@@ -2,7 +2,7 @@
 // settings key (and of the editor's, when given) names the installation folder. Other values of the
 // keys are left as they are.
 //   tablino-setup GAMEDATA [EDITORDATA]
-#include "Settings.h"
+#include "SettingsKey.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,13 +12,12 @@
 
 namespace {
 
-bool Register(const char *application, const QString &folder)
+bool Register(const QString &application, const QString &folder)
 {
-    QCoreApplication::setApplicationName(QString::fromLatin1(application));
-    tablino::SettingsKey key;
+    tablino::SettingsKey key(tablino::kOrganisation, application);
     key.WriteDefaultValue(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()));
     if (!key.Flush()) {
-        std::fprintf(stderr, "tablino-setup: cannot write the settings of %s\n", application);
+        std::fprintf(stderr, "tablino-setup: cannot write the settings of %s\n", qPrintable(application));
         return false;
     }
     return true;
@@ -29,14 +28,13 @@ bool Register(const char *application, const QString &folder)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("dova zizarevavez"));
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.size() > 2) {
         std::fprintf(stderr, "usage: tablino-setup GAMEDATA [EDITORDATA]\n");
         return 2;
     }
-    bool ok = Register("tablino", args[0]);
+    bool ok = Register(tablino::kGameApplication, args[0]);
     if (args.size() == 2)
-        ok = Register("deckwerk", args[1]) && ok;
+        ok = Register(tablino::kEditorApplication, args[1]) && ok;
     return ok ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 #include "WaveFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -28,12 +30,12 @@ quint32 u32(const char *p)
     return quint32(b[0]) | (quint32(b[1]) << 8) | (quint32(b[2]) << 16) | (quint32(b[3]) << 24);
 }
 
-std::optional<WaveSound> fail(QString *error, const char *reason)
+common::Failure notWave(const char *reason)
 {
-    if (error)
-        *error = QString::fromLatin1(reason);
-    return std::nullopt;
+    return common::Failure{QStringLiteral("not a wave file: ") + QString::fromLatin1(reason)};
 }
+
+common::Failure fail(const char *reason) { return common::Failure{QString::fromLatin1(reason)}; }
 
 struct Format {
     int channels = 0;
@@ -93,16 +95,16 @@ std::optional<Format> readFormat(const char *body, quint32 size, const char **re
 
 } // namespace
 
-std::optional<WaveSound> ReadWaveFile(const QByteArray &bytes, QString *error)
+common::Result<WaveSound> ReadWaveFile(const QByteArray &bytes)
 {
     const char *data = bytes.constData();
     const qint64 size = bytes.size();
     if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
-        return fail(error, "not a RIFF/WAVE file");
+        return notWave("not a RIFF/WAVE form");
     // The form's declared size bounds the walk; when it claims more than there is, the bytes do.
     const quint32 riffSize = u32(data + 4);
     if (riffSize < 4)
-        return fail(error, "bad RIFF size");
+        return notWave("bad RIFF size");
     const qint64 end = std::min<qint64>(size, qint64(riffSize) + 8);
 
     std::optional<Format> format;
@@ -115,17 +117,17 @@ std::optional<WaveSound> ReadWaveFile(const QByteArray &bytes, QString *error)
         if (std::memcmp(header, "fmt ", 4) == 0) {
             if (!format) { // the first format chunk counts
                 if (!complete)
-                    return fail(error, "fmt chunk cut short");
+                    return notWave("fmt chunk cut short");
                 const char *reason = "";
                 format = readFormat(data + body, chunkSize, &reason);
                 if (!format)
-                    return fail(error, reason);
+                    return notWave(reason);
             }
         } else if (std::memcmp(header, "data", 4) == 0) {
             if (!format)
-                return fail(error, "data chunk before fmt chunk");
+                return notWave("data chunk before fmt chunk");
             if (!complete)
-                return fail(error, "data chunk cut short");
+                return notWave("data chunk cut short");
             WaveSound sound;
             sound.channels = format->channels;
             sound.sampleRate = format->sampleRate;
@@ -133,36 +135,36 @@ std::optional<WaveSound> ReadWaveFile(const QByteArray &bytes, QString *error)
             const qint64 frame = sound.frameBytes();
             const qint64 usable = qint64(chunkSize) / frame * frame;
             sound.samples = QByteArray(data + body, qsizetype(usable));
-            if (error)
-                error->clear();
             return sound;
         }
         if (!complete)
             break; // an unknown chunk running past the end: nothing after it can be found
         pos = body + qint64(chunkSize) + (chunkSize & 1);
     }
-    return fail(error, format ? "no data chunk" : "no fmt chunk");
+    return notWave(format ? "no data chunk" : "no fmt chunk");
 }
 
-std::optional<WaveSound> ReadWaveFile(const QString &path, QString *error)
+common::Result<WaveSound> ReadWaveFile(const QString &path)
 {
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return fail("no such file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(error, "cannot open the file");
+        return fail("the file cannot be opened");
     if (file.size() > kMaxWaveFileBytes)
-        return fail(error, "file too large");
+        return fail("the file is larger than 128 MB");
     // Read in pieces rather than trusting size(): a device or pipe reports 0 and may never end.
     QByteArray bytes;
     char piece[64 * 1024];
     for (;;) {
         const qint64 got = file.read(piece, sizeof piece);
         if (got < 0)
-            return fail(error, "cannot read the file");
+            return fail("the file cannot be read");
         if (got == 0)
             break;
         if (bytes.size() + got > kMaxWaveFileBytes)
-            return fail(error, "file too large");
+            return fail("the file is larger than 128 MB");
         bytes.append(piece, qsizetype(got));
     }
-    return ReadWaveFile(bytes, error);
+    return ReadWaveFile(bytes);
 }

@@ -32,10 +32,9 @@ TEST(WaveFile, AcceptsPcmFormats)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QByteArray samples = ramp(5 * c.channels * (c.bits / 8));
-        QString error = QStringLiteral("stale");
-        const auto sound = ReadWaveFile(riff({{"fmt ", c.fmt}, {"data", samples}}), &error);
-        ASSERT_TRUE(sound) << error.toStdString();
-        EXPECT_TRUE(error.isEmpty());
+        const auto sound = ReadWaveFile(riff({{"fmt ", c.fmt}, {"data", samples}}));
+        ASSERT_TRUE(sound) << sound.Reason().toStdString();
+        EXPECT_TRUE(sound.Reason().isEmpty());
         EXPECT_EQ(sound->channels, c.channels);
         EXPECT_EQ(sound->sampleRate, c.rate);
         EXPECT_EQ(sound->bitsPerSample, c.bits);
@@ -68,9 +67,8 @@ TEST(WaveFile, WalksChunks)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QString error;
-        const auto sound = ReadWaveFile(c.bytes, &error);
-        ASSERT_TRUE(sound) << error.toStdString();
+        const auto sound = ReadWaveFile(c.bytes);
+        ASSERT_TRUE(sound) << sound.Reason().toStdString();
         EXPECT_EQ(sound->samples, c.samples);
     }
 }
@@ -120,10 +118,11 @@ TEST(WaveFile, RefusesWithReason)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QString error;
-        EXPECT_FALSE(ReadWaveFile(c.bytes, &error));
-        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
-        EXPECT_FALSE(ReadWaveFile(c.bytes)); // without a place for the reason
+        const auto sound = ReadWaveFile(c.bytes);
+        EXPECT_FALSE(sound);
+        EXPECT_TRUE(sound.Reason().contains(QLatin1String(c.reason))) << sound.Reason().toStdString();
+        // The player's message names what is wrong after saying what the file is not.
+        EXPECT_TRUE(sound.Reason().startsWith(QLatin1String("not a wave file: "))) << sound.Reason().toStdString();
     }
 }
 
@@ -153,11 +152,25 @@ TEST(WaveFile, ReadsFromDisk)
 
     const QString cut = dir.filePath("cut.wav");
     ASSERT_TRUE(writeFile(cut, bytes.left(bytes.size() - 1)));
-    for (const QString &path : {cut, dir.filePath("missing.wav"), dir.path(), QString()}) {
-        SCOPED_TRACE(path.toStdString());
-        QString error;
-        EXPECT_FALSE(ReadWaveFile(path, &error));
-        EXPECT_FALSE(error.isEmpty());
+    const QString text = dir.filePath("notes.wav");
+    ASSERT_TRUE(writeFile(text, "a shopping list"));
+    struct Case {
+        QString path;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {cut, "not a wave file: data chunk cut short"},
+        {text, "not a wave file: not a RIFF/WAVE form"},
+        {dir.filePath("missing.wav"), "no such file"},
+        {dir.path(), "the file cannot be opened"},
+        {QString(), "no such file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const auto sound = ReadWaveFile(c.path);
+        EXPECT_FALSE(sound);
+        EXPECT_FALSE(sound.Reason().isEmpty());
+        EXPECT_EQ(sound.Reason(), c.reason);
     }
 }
 

@@ -1,14 +1,22 @@
-#include "Settings.h"
-
-#include <QFileInfo>
+#include "SettingsKey.h"
 
 namespace tablino {
 
 SettingsKey::SettingsKey() : settings_(std::make_unique<QSettings>()) {}
 
+SettingsKey::SettingsKey(const QString &organisation, const QString &application)
+    : settings_(std::make_unique<QSettings>(organisation, application))
+{
+}
+
 SettingsKey::SettingsKey(const QString &iniFile)
     : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
 {
+}
+
+SettingsKey SettingsKey::Open(const QString &iniFile)
+{
+    return iniFile.isEmpty() ? SettingsKey() : SettingsKey(iniFile);
 }
 
 bool SettingsKey::IsOpen() const
@@ -25,8 +33,6 @@ QString SettingsKey::StoredName(const QString &name) const
             return key;
     return name;
 }
-
-bool SettingsKey::ValueExists(const QString &name) const { return settings_->contains(StoredName(name)); }
 
 QString SettingsKey::ReadString(const QString &name) const
 {
