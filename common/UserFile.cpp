@@ -1,5 +1,7 @@
 #include "UserFile.h"
 
+#include "NativeNames.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -13,7 +15,12 @@ namespace common {
 
 namespace {
 
-QString SystemError(int number) { return QString::fromLocal8Bit(std::strerror(number)); }
+QString SystemError(int number)
+{
+    if (number == ENOENT)
+        return QStringLiteral("no such file");
+    return QString::fromLocal8Bit(std::strerror(number));
+}
 
 QString NotRegular(mode_t mode)
 {
@@ -41,7 +48,7 @@ int OpenRegular(const QString &path, qint64 maxBytes, qint64 &size, QString &err
         error = QStringLiteral("no file name");
         return -1;
     }
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = NativeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         error = SystemError(errno);
@@ -71,6 +78,16 @@ int OpenRegular(const QString &path, qint64 maxBytes, qint64 &size, QString &err
 }
 
 } // namespace
+
+Result<int> OpenUserFile(const QString &path, qint64 maxBytes)
+{
+    qint64 size = 0;
+    QString error;
+    const int fd = OpenRegular(path, maxBytes, size, error);
+    if (fd < 0)
+        return Failure{error};
+    return fd;
+}
 
 Status CheckUserFile(const QString &path, qint64 maxBytes)
 {

@@ -13,6 +13,10 @@ namespace common {
 // The largest file the programs read whole unless a reader sets its own limit.
 constexpr qint64 kMaxUserFileBytes = 256ll * 1024 * 1024;
 
+// A descriptor of the regular file `path`, open for reading, for a reader that takes descriptors
+// (the zip library); the caller closes it. Refused like CheckUserFile.
+Result<int> OpenUserFile(const QString &path, qint64 maxBytes = kMaxUserFileBytes);
+
 // Whether `path` names a regular file that can be opened for reading and is no larger than
 // `maxBytes`; the reason when not ("is a pipe (FIFO), not a file", "No such file or directory").
 Status CheckUserFile(const QString &path, qint64 maxBytes = kMaxUserFileBytes);

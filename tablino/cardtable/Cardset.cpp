@@ -1,6 +1,9 @@
 #include "Cardset.h"
 
 #include "CardsetArchive.h"
+#include "ExtractionFolder.h"
+#include "NativeNames.h"
+#include "UserFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,7 +67,9 @@ common::Status WithCardsetFile(const QString &path, Use use)
         use(QDir::toNativeSeparators(path));
         return common::Done();
     }
-    QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("tablino-XXXXXX")));
+    // A folder of its own for each extraction, inside this instance's folder, removed afterwards.
+    const QString instance = InstanceExtractionFolder();
+    QTemporaryDir folder(QDir(instance.isEmpty() ? QDir::tempPath() : instance).filePath(QStringLiteral("cardset-XXXXXX")));
     const common::Result<QString> extracted =
         folder.isValid() ? ExtractCardset(path, folder.path())
                          : common::Failure{QStringLiteral("no temporary folder to take the cardset out into")};
@@ -79,8 +84,11 @@ QString NoSheetReason(const QString &path, const common::Status &taken, const Sh
 {
     if (!taken)
         return taken.Reason();
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty())
         return kNoSuchFile;
+    // Not there, a pipe or a folder, too large: the library refused it before reading.
+    if (const common::Status file = common::CheckUserFile(path); !file)
+        return file.Reason();
     if (sheet && (info.CardWidth > kMaxCardSide || info.CardHeight > kMaxCardSide))
         return QStringLiteral("its cards are larger than %1 pixels").arg(kMaxCardSide);
     return kNotACardset;
@@ -165,7 +173,7 @@ CardSheet ReadCardSheet(const DovaApi &dova, DovaWindow owner, const QString &pa
     read.Path = path;
     SheetInfo loaded{};
     const common::Status taken = WithCardsetFile(path, [&](const QString &file) {
-        loaded = dova.Load(owner, file.toLocal8Bit().constData(), kLoadColor, kFullSize);
+        loaded = dova.Load(owner, common::NativeName(file).constData(), kLoadColor, kFullSize);
     });
     read.Sheet = KeepDovaBitmap(loaded.Bitmap, dova.Free);
     read.Info = loaded;
@@ -253,7 +261,7 @@ void LoadPreview(const DovaApi &dova, DovaWindow owner, QImage &bitmap, CardsetI
 {
     // The browser shows what the library makes of the file, also of one that is no cardset.
     (void)WithCardsetFile(path, [&](const QString &file) {
-        const QByteArray name = file.toLocal8Bit();
+        const QByteArray name = common::NativeName(file);
         const DovaBitmap preview = dova.Preview(owner, name.constData());
         info = dova.Info(name.constData());
         bitmap = CopyDovaBitmap(preview);

@@ -7,6 +7,11 @@
 
 #include <zip.h>
 
+#include "UserFile.h"
+
+#include <limits>
+#include <unistd.h>
+
 #include <algorithm>
 #include <memory>
 #include <sys/stat.h>
@@ -129,10 +134,17 @@ common::Result<QString> ExtractCardset(const QString &zipPath, const QString &fo
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return common::Failure{QStringLiteral("there is no folder to take the cardset out into")};
 
+    // Only a regular file is opened, never blocking on a pipe; the archive may be larger than any
+    // cardset, as only its one entry is read.
+    const common::Result<int> fd = common::OpenUserFile(zipPath, std::numeric_limits<qint64>::max());
+    if (!fd)
+        return common::Failure{fd.Reason()};
     int error = 0;
-    const Archive archive(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &error));
-    if (!archive)
+    const Archive archive(zip_fdopen(*fd, 0, &error));
+    if (!archive) {
+        ::close(*fd); // zip_fdopen closes the descriptor only when it succeeds
         return notOpened(zipPath, error);
+    }
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     zip_int64_t chosen = -1;

@@ -1,6 +1,7 @@
 #include "Sounds.h"
 
 #include "Numbers.h"
+#include "UserPicture.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -27,8 +28,8 @@ void PlayErrorSound(TCardtable &table, TableWindow &window)
 
 void CelebrateWin(TCardtable &table, TableWindow &window)
 {
-    QImageReader reader(QDir(table.SourcePath).filePath(QString::fromLatin1(kWinPicture)));
-    const QImage picture = reader.read();
+    const common::Result<QImage> read = ReadUserPicture(QDir(table.SourcePath).filePath(QString::fromLatin1(kWinPicture)));
+    const QImage picture = read ? *read : QImage();
     // A picture that cannot be loaded is simply not drawn; the sound still plays.
     if (!picture.isNull()) {
         // A repaint still pending (the whole table after Auto finish, the place a dragged card left)

@@ -9,6 +9,7 @@
 #include "Rendering.h"
 #include "OpenCardset.h"
 #include "Rules.h"
+#include "UserPicture.h"
 #include "SeedForm.h"
 #include "StartCardset.h"
 #include "HelpWindow.h"
@@ -438,19 +439,18 @@ void TfrmMain::ReportMissingPictures(const QString &path)
 
 bool TfrmMain::LoadBackgroundPicture(const QString &path)
 {
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
+    const common::Result<QImage> picture = ReadUserPicture(path);
+    if (!picture) {
         // The game goes on with the plain colour.
         surface_->MessageBox(QStringLiteral("The picture %1 could not be loaded: %2")
-                                 .arg(QDir::toNativeSeparators(path), reader.errorString()),
+                                 .arg(QDir::toNativeSeparators(path), picture.Reason()),
                              QStringLiteral("Error"));
         table_->BackgroundPic.clear();
         imageTemp_ = QImage();
         surface_->SetBackgroundPicture(imageTemp_);
         return false;
     }
-    imageTemp_ = picture.convertToFormat(QImage::Format_RGB32);
+    imageTemp_ = picture->convertToFormat(QImage::Format_RGB32);
     surface_->SetBackgroundPicture(imageTemp_);
     return true;
 }

@@ -6,9 +6,11 @@
 // as soon as the table has first been painted, reports how long that took, and ends: for screenshots
 // and for measuring the start-up.
 #include "Application.h"
+#include "ExtractionFolder.h"
 #include "FirstPaint.h"
 #include "LibraryMessages.h"
 #include "MainWindow.h"
+#include "NativeNames.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,10 +27,14 @@ int main(int argc, char **argv)
     tablino::NameApplication();
     // The settings are read here, on the thread that is about to become Qt's main thread; only the
     // decoding runs on the other one.
-    QStringList words;
+    // The cardset named on the command line keeps its name byte for byte, also one that is not valid
+    // in the locale's encoding.
+    QByteArray named;
     for (int i = 1; i < argc; ++i)
-        words << QString::fromLocal8Bit(argv[i]);
-    const QString startCardset = tablino::StartCardsetFile(QString(), words.join(QLatin1Char(' ')));
+        named += (i > 1 ? " " : "") + QByteArray(argv[i]);
+    const QString startCardset = tablino::StartCardsetFile(QString(), common::RememberNativeName(named));
+    // Cardsets taken out of zip archives by instances that were killed meanwhile are removed.
+    tablino::SweepDeadExtractionFolders();
     // What the library says while it reads the start cardset waits for the window.
     tablino::RouteLibraryMessages();
     std::future<tablino::CardSheet> startSheet;

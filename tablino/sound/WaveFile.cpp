@@ -1,5 +1,7 @@
 #include "WaveFile.h"
 
+#include "UserFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -146,25 +148,9 @@ common::Result<WaveSound> ReadWaveFile(const QByteArray &bytes)
 
 common::Result<WaveSound> ReadWaveFile(const QString &path)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return fail("no such file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail("the file cannot be opened");
-    if (file.size() > kMaxWaveFileBytes)
-        return fail("the file is larger than 128 MB");
-    // Read in pieces rather than trusting size(): a device or pipe reports 0 and may never end.
-    QByteArray bytes;
-    char piece[64 * 1024];
-    for (;;) {
-        const qint64 got = file.read(piece, sizeof piece);
-        if (got < 0)
-            return fail("the file cannot be read");
-        if (got == 0)
-            break;
-        if (bytes.size() + got > kMaxWaveFileBytes)
-            return fail("the file is larger than 128 MB");
-        bytes.append(piece, qsizetype(got));
-    }
-    return ReadWaveFile(bytes);
+    // Only a regular file, never blocking on a pipe, refused by its size before it is read.
+    const common::Result<QByteArray> bytes = common::ReadUserFile(path, kMaxWaveFileBytes);
+    if (!bytes)
+        return common::Failure{bytes.Reason()};
+    return ReadWaveFile(*bytes);
 }

@@ -246,7 +246,7 @@ TEST_F(CardsetLoading, ARefusalSaysWhy)
         {"a file that is not there", folder_.filePath("gone.dvp"), "no such file"},
         {"an empty path", QString(), "no such file"},
         {"a text file", Write("notes.dvp", writers::Bytes(3000, 'x')), "not a cardset"},
-        {"a folder", folder_.path(), "not a cardset"},
+        {"a folder", folder_.path(), "is a folder, not a file"},
         {"a header without pictures",
          Write("header.dvp", writers::Bytes(whole.begin(), whole.begin() + writers::kPcDvpHeaderBytes)),
          "not one card face of the cardset could be read"},

@@ -55,7 +55,7 @@ TEST(UserFile, OnlyRegularFilesAreOpenedAndTheReasonSaysWhy)
     } cases[] = {
         {pipe, common::kMaxUserFileBytes, "pipe"},
         {folder.path(), common::kMaxUserFileBytes, "folder"},
-        {folder.filePath("none"), common::kMaxUserFileBytes, "No such file"},
+        {folder.filePath("none"), common::kMaxUserFileBytes, "no such file"},
         {QStringLiteral("/dev/zero"), common::kMaxUserFileBytes, "device"},
         {small, 2999, "larger than"},
         {QString(), common::kMaxUserFileBytes, "no file name"},

@@ -8,6 +8,8 @@
 
 using namespace wavetest;
 
+#include <sys/stat.h>
+
 namespace {
 
 TEST(WaveFile, AcceptsPcmFormats)
@@ -154,6 +156,8 @@ TEST(WaveFile, ReadsFromDisk)
     ASSERT_TRUE(writeFile(cut, bytes.left(bytes.size() - 1)));
     const QString text = dir.filePath("notes.wav");
     ASSERT_TRUE(writeFile(text, "a shopping list"));
+    const QString pipe = dir.filePath("pipe.wav");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     struct Case {
         QString path;
         const char *reason;
@@ -162,8 +166,9 @@ TEST(WaveFile, ReadsFromDisk)
         {cut, "not a wave file: data chunk cut short"},
         {text, "not a wave file: not a RIFF/WAVE form"},
         {dir.filePath("missing.wav"), "no such file"},
-        {dir.path(), "the file cannot be opened"},
-        {QString(), "no such file"},
+        {dir.path(), "is a folder, not a file"},
+        {pipe, "is a pipe (FIFO), not a file"}, // refused at once: opening it would wait for a writer
+        {QString(), "no file name"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
