@@ -38,7 +38,7 @@ const writers::Bytes &jpegCardset()
 std::vector<std::pair<const uint8_t *, size_t>> jpegStreams(const writers::Bytes &file)
 {
     std::vector<std::pair<const uint8_t *, size_t>> streams;
-    size_t offset = 1104;
+    size_t offset = writers::kPcDvpHeaderBytes;
     while (offset + 4 <= file.size()) {
         uint32_t length;
         std::memcpy(&length, file.data() + offset, 4);

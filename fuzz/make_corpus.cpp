@@ -67,6 +67,9 @@ int main(int argc, char **argv)
         {"pcdvp-bmp24.dvp", writers::samplePcDvpBmp(8, 12, 24, 6)},
         {"pcdvp-bmp8.dvp", writers::samplePcDvpBmp(8, 12, 8, 6)},
         {"pcdvp-bmp32.dvp", writers::samplePcDvpBmp(8, 12, 32, 6)},
+        // Whole cardsets of 57 small pictures, as cardsetfile's reader takes them.
+        {"pcdvp-jpeg-57.dvp", writers::samplePcDvpJpeg(8, 12, 80, 57)},
+        {"pcdvp-bmp24-57.dvp", writers::samplePcDvpBmp(4, 6, 24, 57)},
         {"wiz.deck", writers::sampleWiz(16, 24)},
         {"mono8.wav", sampleWave(1, 8000, 8, 33, false)},
         {"stereo16.wav", sampleWave(2, 22050, 16, 20, false)},

@@ -19,7 +19,8 @@ struct CardEntry {
 // Decodes a PCDVP entry as what it is; false when the decoder rejects it.
 bool decodeEntry(const CardEntry &entry, Image &picture);
 
-// Entries back to back from offset 1104: FixedCardBytes of BMP each, or a length word and a JPEG stream.
+// Entries back to back from the end of the 1104-byte header: FixedCardBytes of BMP each, or a length
+// word and a JPEG stream.
 class PcDvpEntries {
 public:
     PcDvpEntries(ByteView file, const PcDvpHeader &header)
@@ -37,13 +38,14 @@ public:
             offset_ += static_cast<uint64_t>(fixedBytes_);
             return CardEntry{*bytes, true};
         }
-        if (!file_.sub(offset_, 4))
+        constexpr uint64_t kLengthBytes = cardsetlayout::kEntryLengthBytes;
+        if (!file_.sub(offset_, kLengthBytes))
             return std::nullopt;
         const uint32_t length = file_.u32le(offset_);
-        const auto bytes = file_.sub(offset_ + 4, length);
+        const auto bytes = file_.sub(offset_ + kLengthBytes, length);
         if (!bytes)
             return std::nullopt;
-        offset_ += 4ull + length;
+        offset_ += kLengthBytes + length;
         return CardEntry{*bytes, false};
     }
 

@@ -10,7 +10,7 @@ Kind recognizeKind(ByteView file)
         return Kind::Pc;
     if (file.startsWith("DOVA", 4))
         return readAmigaHeader(file).ham() ? Kind::AmigaHam : Kind::Amiga;
-    if (file.startsWith("PCDVP", 5))
+    if (file.startsWith(cardsetlayout::kCardsetMagic, cardsetlayout::kCardsetMagicLength))
         return Kind::PcDvp;
     if (file.startsWith("Wiz", 3))
         return Kind::Wiz;
@@ -77,14 +77,15 @@ std::array<uint32_t, 256> readAmigaPalette(ByteView file, const AmigaHeader &hea
 
 PcDvpHeader readPcDvpHeader(ByteView file)
 {
+    namespace layout = cardsetlayout;
     PcDvpHeader h;
-    h.fixedCardBytes = file.i32le(8);
-    h.dataBytes = file.i32le(12);
-    h.cardWidth = file.i32le(16);
-    h.cardHeight = file.i32le(20);
-    h.bitsPerPixel = file.i32le(24);
-    h.cardCount = file.i32le(28);
-    h.reserved = file.i32le(32);
+    h.fixedCardBytes = file.i32le(layout::kFixedCardBytes.offset);
+    h.dataBytes = file.i32le(layout::kDataBytes.offset);
+    h.cardWidth = file.i32le(layout::kCardWidth.offset);
+    h.cardHeight = file.i32le(layout::kCardHeight.offset);
+    h.bitsPerPixel = file.i32le(layout::kBitsPerPixel.offset);
+    h.cardCount = file.i32le(layout::kCardCount.offset);
+    h.reserved = file.i32le(layout::kReserved.offset);
     return h;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ByteView.h"
+#include "CardsetLayout.h"
 
 #include <array>
 #include <cstdint>
@@ -63,7 +64,7 @@ AmigaHeader readAmigaHeader(ByteView file);
 std::array<uint32_t, 256> readAmigaPalette(ByteView file, const AmigaHeader &header);
 
 struct PcDvpHeader {
-    static constexpr size_t kSize = 1104;
+    static constexpr size_t kSize = cardsetlayout::kHeaderBytes;
 
     int32_t fixedCardBytes = 0;
     int32_t dataBytes = 0;
@@ -81,5 +82,9 @@ struct TextField {
     size_t length;
 };
 TextField readTextField(ByteView file, size_t offset, size_t size);
+inline TextField readTextField(ByteView file, cardsetlayout::Field field)
+{
+    return readTextField(file, field.offset, field.size);
+}
 
 } // namespace dova

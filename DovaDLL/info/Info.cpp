@@ -9,11 +9,19 @@ namespace dova {
 
 namespace {
 
-// The text at [offset, offset + size) of the header, up to its NUL, into a field of `fieldSize`
-// bytes: never beyond the smaller of the two fields, and always ended by a NUL.
-void copyText(ByteView header, size_t offset, size_t size, char *field, size_t fieldSize)
+// The record's text fields are as large as the header's, so a text arrives whole.
+static_assert(sizeof CardsetInfo::Creator == cardsetlayout::kCreator.size &&
+              sizeof CardsetInfo::Mail == cardsetlayout::kMail.size &&
+              sizeof CardsetInfo::Website == cardsetlayout::kWebsite.size &&
+              sizeof CardsetInfo::Comment == cardsetlayout::kComment.size &&
+              sizeof CardsetInfo::Category == cardsetlayout::kCategory.size &&
+              sizeof CardsetInfo::Date == cardsetlayout::kDate.size);
+
+// The text of `source` in the header, up to its NUL, into a field of `fieldSize` bytes: never beyond
+// the smaller of the two fields, and always ended by a NUL.
+void copyText(ByteView header, cardsetlayout::Field source, char *field, size_t fieldSize)
 {
-    const TextField text = readTextField(header, offset, size);
+    const TextField text = readTextField(header, source);
     const size_t length = std::min(text.length, fieldSize - 1);
     if (length > 0)
         std::memcpy(field, text.data, length);
@@ -61,12 +69,13 @@ CardsetInfo describeCardset(ByteView header)
         info.Colors = powerOfTwo(h.bitsPerPixel);
         info.CardCount = h.cardCount;
         info.Reserved = h.reserved;
-        copyText(header, 36, 256, info.Creator, sizeof info.Creator);
-        copyText(header, 292, 256, info.Mail, sizeof info.Mail);
-        copyText(header, 548, 256, info.Website, sizeof info.Website);
-        copyText(header, 804, 256, info.Comment, sizeof info.Comment);
-        copyText(header, 1060, 20, info.Category, sizeof info.Category);
-        copyText(header, 1080, 24, info.Date, sizeof info.Date);
+        namespace layout = cardsetlayout;
+        copyText(header, layout::kCreator, info.Creator, sizeof info.Creator);
+        copyText(header, layout::kMail, info.Mail, sizeof info.Mail);
+        copyText(header, layout::kWebsite, info.Website, sizeof info.Website);
+        copyText(header, layout::kComment, info.Comment, sizeof info.Comment);
+        copyText(header, layout::kCategory, info.Category, sizeof info.Category);
+        copyText(header, layout::kDate, info.Date, sizeof info.Date);
         break;
     }
     case Kind::Wiz:

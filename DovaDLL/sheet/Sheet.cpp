@@ -1,6 +1,7 @@
 #include "Sheet.h"
 
 #include "Canvas.h"
+#include "Cells.h"
 #include "../formats/ClassicCards.h"
 #include "../formats/Entries.h"
 #include "../formats/Jpeg.h"
@@ -22,8 +23,7 @@ constexpr int32_t kCellW = kClassicWidth;   // 88
 constexpr int32_t kCellH = kClassicHeight;  // 130
 constexpr int32_t kWizW = 176;
 constexpr int32_t kWizH = 260;
-constexpr int32_t kBackRow = 14;
-constexpr int32_t kExtraRow = 13;
+constexpr Cell kPlainCell{1, kBackRow}; // beside the back
 
 class SheetPainter {
 public:
@@ -37,14 +37,16 @@ public:
         sheet_ = std::make_unique<Image>(static_cast<int32_t>(width), static_cast<int32_t>(height));
         return true;
     }
+    // A sheet of `rows` rows of cells, four cells wide.
+    bool createGrid(int64_t rows) { return create(int64_t{kSheetColumns} * cellW_, rows * cellH_); }
     Image &sheet() { return *sheet_; }
     std::unique_ptr<Image> release() { return std::move(sheet_); }
 
-    Rect cell(int32_t column, int32_t row) const { return {column * cellW_, row * cellH_, cellW_, cellH_}; }
+    Rect cell(Cell c) const { return {c.column * cellW_, c.row * cellH_, cellW_, cellH_}; }
 
-    void plainCell(int32_t column, int32_t row)
+    void plainCell(Cell c)
     {
-        const Rect r = cell(column, row);
+        const Rect r = cell(c);
         fillRect(*sheet_, r, fill_);
         drawOutline(*sheet_, r);
     }
@@ -105,7 +107,8 @@ size_t paintAll(size_t count, const Paint &paint)
     return failed.load();
 }
 
-// Face number of Wiz record i (1..52): records run suit after suit, 13 ranks each.
+// Face number of Wiz record i (1..52), counted from 0 in sheet order: the records run suit after
+// suit, 13 ranks each, where the sheet runs rank after rank. Its entry in sheet order is one more.
 int32_t wizFace(int32_t i) { return 4 * ((i - 1) % 13) + (i - 1) / 13; }
 
 LoadedSheet loadPc(ByteView file, uint32_t color)
@@ -122,16 +125,16 @@ LoadedSheet loadPc(ByteView file, uint32_t color)
     // The header's card size sizes the sheet; the pictures are always 88 x 130.
     SheetPainter painter(color, kCellW, kCellH);
     if (!pictureSizeAllowed(h.cardWidth, h.cardHeight) ||
-        !painter.create(4ll * h.cardWidth, 15ll * h.cardHeight))
+        !painter.create(int64_t{kSheetColumns} * h.cardWidth, int64_t{kSheetRows} * h.cardHeight))
         return result;
     Image picture;
     const int32_t present = h.recordsPresent(file.size());
     for (int32_t i = 0; i < present && i <= 56; ++i) {
         if (!decodePcRecord(file, h, i, picture))
             break;
-        painter.copyInto(i == 0 ? painter.cell(0, kBackRow) : painter.cell((i - 1) % 4, (i - 1) / 4), picture);
+        painter.copyInto(painter.cell(entryCell(i)), picture);
     }
-    painter.plainCell(1, kBackRow);
+    painter.plainCell(kPlainCell);
     result.sheet = painter.release();
     return result;
 }
@@ -155,21 +158,19 @@ LoadedSheet loadAmiga(ByteView file, uint32_t color)
     info.Colors = h.paletteEntries();
 
     SheetPainter painter(color, kCellW, kCellH);
-    painter.create(4 * kCellW, 15 * kCellH);
+    painter.createGrid(kSheetRows);
     Image picture;
-    // Record 0 is never placed on the sheet.
+    // Record 0 is never placed on the sheet, record 1 goes right of the plain cell, and from record 2
+    // on the records are the entries in sheet order: the back, then the faces.
     for (int32_t i = 1; i < records; ++i) {
         if (!decodeAmigaRecord(file, h, palette, i, picture))
             continue;
-        Rect target = i == 1 ? painter.cell(2, kBackRow)
-                    : i == 2 ? painter.cell(0, kBackRow)
-                             : painter.cell((i - 3) % 4, (i - 3) / 4);
-        painter.copyInto(target, picture);
+        painter.copyInto(painter.cell(i == 1 ? Cell{2, kBackRow} : entryCell(i - 2)), picture);
     }
     if (h.cardCount == 55)
-        for (int32_t column = 0; column < 4; ++column)
-            painter.plainCell(column, kExtraRow);
-    painter.plainCell(1, kBackRow);
+        for (int32_t column = 0; column < kSheetColumns; ++column)
+            painter.plainCell({column, kExtraRow});
+    painter.plainCell(kPlainCell);
     result.sheet = painter.release();
     return result;
 }
@@ -187,24 +188,23 @@ LoadedSheet loadPcDvp(ByteView file, uint32_t color, bool scaled, const DecodeFa
     if (!pictureSizeAllowed(h.cardWidth, h.cardHeight))
         return result;
 
-    const int64_t rows = h.cardCount / 4; // truncates toward zero, like the header's users
+    // A row for every four entries (truncating toward zero, like the header's users) and the back's row.
+    const int64_t rows = h.cardCount / kSheetColumns + 1;
     SheetPainter painter(color, scaled ? kCellW : h.cardWidth, scaled ? kCellH : h.cardHeight);
-    const bool created = scaled ? painter.create(4 * kCellW, rows * kCellH + kCellH)
-                                : painter.create(4ll * h.cardWidth, (rows + 1) * h.cardHeight);
-    if (!created)
+    if (!painter.createGrid(rows))
         return result;
+    // Entry i's cell at the stored card size: where a picture copied unchanged goes, in either mode.
+    const auto storedCell = [&h](int32_t i) {
+        const Cell c = entryCell(i);
+        return Rect{c.column * h.cardWidth, c.row * h.cardHeight, h.cardWidth, h.cardHeight};
+    };
 
     PcDvpEntries entries(file, h);
     if (!scaled && h.cardCount <= kFacesAndBack) {
         // Every picture is copied unchanged into a cell of its own (later entries would share the
         // back's row), so they are decoded side by side. Painting ends at the first picture that
         // does not decode, as if they had been painted in order: the cells after it are cleared.
-        const auto target = [&](size_t k) {
-            const int32_t i = static_cast<int32_t>(k);
-            const int32_t column = i == 0 ? 0 : (i - 1) % 4;
-            const int32_t row = i == 0 ? kBackRow : (i - 1) / 4;
-            return Rect{column * h.cardWidth, row * h.cardHeight, h.cardWidth, h.cardHeight};
-        };
+        const auto target = [&storedCell](size_t k) { return storedCell(static_cast<int32_t>(k)); };
         std::vector<CardEntry> present;
         for (int32_t i = 0; i < h.cardCount; ++i) {
             const auto entry = entries.next();
@@ -225,7 +225,7 @@ LoadedSheet loadPcDvp(ByteView file, uint32_t color, bool scaled, const DecodeFa
             result.sheet = painter.release();
             return result;
         }
-        painter.plainCell(1, kBackRow);
+        painter.plainCell(kPlainCell);
         result.sheet = painter.release();
         return result;
     }
@@ -240,16 +240,14 @@ LoadedSheet loadPcDvp(ByteView file, uint32_t color, bool scaled, const DecodeFa
             result.sheet = painter.release();
             return result;
         }
-        const int32_t column = i == 0 ? 0 : (i - 1) % 4;
-        const int32_t row = i == 0 ? kBackRow : (i - 1) / 4;
         if (!scaled || (entry->isBmp && h.cardWidth == 88)) {
             // Copied unchanged at the stored size, also in scaled mode, without an outline.
-            painter.copyInto({column * h.cardWidth, row * h.cardHeight, h.cardWidth, h.cardHeight}, picture);
+            painter.copyInto(storedCell(i), picture);
         } else {
-            painter.stretchInto(painter.cell(column, row), picture);
+            painter.stretchInto(painter.cell(entryCell(i)), picture);
         }
     }
-    painter.plainCell(1, kBackRow);
+    painter.plainCell(kPlainCell);
     result.sheet = painter.release();
     return result;
 }
@@ -265,7 +263,7 @@ LoadedSheet loadWiz(ByteView file, uint32_t color, bool scaled, const DecodeFail
     info.Colors = 16777216;
 
     SheetPainter painter(color, scaled ? kCellW : kWizW, scaled ? kCellH : kWizH);
-    painter.create(scaled ? 4 * kCellW : 4 * kWizW, scaled ? 15 * kCellH : 15 * kWizH);
+    painter.createGrid(kSheetRows);
     WizRecords records(file);
     Image picture;
     for (int32_t i = 0; i < kWizRecords; ++i) {
@@ -277,20 +275,19 @@ LoadedSheet loadWiz(ByteView file, uint32_t color, bool scaled, const DecodeFail
             result.sheet = painter.release();
             return result;
         }
-        const int32_t face = i == 0 ? -1 : wizFace(i);
-        const Rect target = face < 0 ? painter.cell(0, kBackRow) : painter.cell(face % 4, face / 4);
+        const Rect target = painter.cell(entryCell(i == 0 ? 0 : wizFace(i) + 1));
         if (scaled) {
             painter.stretchInto(target, picture);
         } else {
             painter.copyInto(target, picture);
             drawOutline(painter.sheet(), target);
-            if (face >= 0)
+            if (i != 0) // the faces only
                 setPixel(painter.sheet(), target.left + 1, target.top + 1, 0);
         }
     }
-    for (int32_t column = 0; column < 4; ++column)
-        painter.plainCell(column, kExtraRow);
-    painter.plainCell(1, kBackRow);
+    for (int32_t column = 0; column < kSheetColumns; ++column)
+        painter.plainCell({column, kExtraRow});
+    painter.plainCell(kPlainCell);
     result.sheet = painter.release();
     return result;
 }

@@ -1,5 +1,6 @@
 // Cardsets written by cardsetfile, read back byte for byte and through DovaLoad and DovaInfo.
 #include "CardsetFile.h"
+#include "CardsetPictures.h"
 #include "DovaDLL.h"
 
 #include <QBuffer>
@@ -17,47 +18,12 @@
 namespace {
 
 using cardsetfile::CardsetTexts;
+using namespace cardsetfiletest;
 
 std::vector<std::string> gMessages;
 void recordMessage(DovaWindow, const char *text, const char *caption)
 {
     gMessages.push_back(std::string(caption) + ": " + text);
-}
-
-uint32_t readU32(const QByteArray &bytes, qsizetype at)
-{
-    uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
-    return value;
-}
-
-// A plain colour of its own for every picture index.
-QRgb colourOf(int k)
-{
-    return qRgb(40 + (k * 37) % 200, 30 + (k * 91) % 210, 20 + (k * 53) % 220);
-}
-
-// Picture k: its own colour with a black block in the top-left quarter, so that a picture stored
-// upside down or mirrored shows.
-QImage blockPicture(int width, int height, int k)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colourOf(k));
-    for (int y = 0; y < height / 4; ++y)
-        for (int x = 0; x < width / 4; ++x)
-            image.setPixel(x, y, qRgb(0, 0, 0));
-    return image;
-}
-
-// Every pixel different in its row and column, and per picture.
-QImage patternPicture(int width, int height, int k)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb((x * 2 + k) & 0xFF, (y + 3 * k) & 0xFF, (x ^ y ^ k) & 0xFF));
-    return image;
 }
 
 // Sheet cell of entry i: the back in column 0 of row 14, the faces in sheet order from row 0, the
@@ -106,26 +72,6 @@ protected:
     QTemporaryDir dir_;
 };
 
-CardsetTexts sampleTexts()
-{
-    CardsetTexts texts;
-    texts.creator = QStringLiteral("A. Maker");
-    texts.mail = QStringLiteral("maker@example.org");
-    texts.website = QStringLiteral("https://example.org/cards");
-    texts.comment = QStringLiteral("Test deck");
-    texts.category = QStringLiteral("Normal");
-    texts.date = QStringLiteral("1 May 2024");
-    return texts;
-}
-
-int channelDistance(uint32_t a, QRgb b)
-{
-    const int dr = std::abs(static_cast<int>((a >> 16) & 0xFF) - qRed(b));
-    const int dg = std::abs(static_cast<int>((a >> 8) & 0xFF) - qGreen(b));
-    const int db = std::abs(static_cast<int>(a & 0xFF) - qBlue(b));
-    return std::max({dr, dg, db});
-}
-
 // 176-wide cards become JPEG entries: each a length word and a stream, the lengths adding up to
 // the file; the library places every picture in its cell.
 TEST_F(CardsetFileTest, JpegCardsetReadsBackInEveryCell)
@@ -134,8 +80,8 @@ TEST_F(CardsetFileTest, JpegCardsetReadsBackInEveryCell)
     std::vector<QImage> cards;
     for (int k = 0; k < cardsetfile::kEntryCount; ++k)
         cards.push_back(blockPicture(W, H, k));
-    QString error;
-    ASSERT_TRUE(cardsetfile::writePcDvp(path("deck.dvp"), cards, sampleTexts(), 90, &error)) << error.toStdString();
+    const common::Status written = cardsetfile::writePcDvp(path("deck.dvp"), cards, sampleTexts(), 90);
+    ASSERT_TRUE(written.Ok()) << written.Reason().toStdString();
 
     const QByteArray bytes = contents(path("deck.dvp"));
     ASSERT_GT(bytes.size(), cardsetfile::kHeaderBytes);
@@ -200,8 +146,8 @@ TEST_F(CardsetFileTest, BmpCardsetReadsBackPixelForPixel)
     std::vector<QImage> cards;
     for (int k = 0; k < cardsetfile::kEntryCount; ++k)
         cards.push_back(patternPicture(W, H, k));
-    QString error;
-    ASSERT_TRUE(cardsetfile::writePcDvp(path("deck.dvp"), cards, sampleTexts(), 90, &error)) << error.toStdString();
+    const common::Status written = cardsetfile::writePcDvp(path("deck.dvp"), cards, sampleTexts(), 90);
+    ASSERT_TRUE(written.Ok()) << written.Reason().toStdString();
 
     const QByteArray bytes = contents(path("deck.dvp"));
     constexpr uint32_t kEntryBytes = 14 + 40 + 88 * 3 * 130; // 34,374
@@ -297,7 +243,9 @@ TEST_F(CardsetFileTest, TextsAreCutToTheirFieldsAndZeroFilled)
     texts.category = QStringLiteral("AVeryLongCategoryName!");
     texts.date = QString(40, QLatin1Char('d'));
     std::vector<QImage> cards(57, blockPicture(88, 130, 1));
-    const QByteArray bytes = cardsetfile::pcDvpBytes(cards, texts);
+    const common::Result<QByteArray> made = cardsetfile::pcDvpBytes(cards, texts);
+    ASSERT_TRUE(made.Ok()) << made.Reason().toStdString();
+    const QByteArray &bytes = *made;
     ASSERT_GT(bytes.size(), 1104);
 
     struct Field {
@@ -317,7 +265,7 @@ TEST_F(CardsetFileTest, TextsAreCutToTheirFieldsAndZeroFilled)
     }
     EXPECT_EQ(bytes.mid(1060, 20), QByteArray("AVeryLongCategoryNa") + '\0');
 
-    ASSERT_TRUE(cardsetfile::writePcDvp(path("texts.dvp"), cards, texts));
+    ASSERT_TRUE(cardsetfile::writePcDvp(path("texts.dvp"), cards, texts).Ok());
     const CardsetInfo about = DovaInfo(path("texts.dvp").toLocal8Bit().constData());
     EXPECT_EQ(std::string(about.Creator), std::string(255, 'c'));
     EXPECT_STREQ(about.Category, "AVeryLongCategoryNa");
@@ -337,15 +285,15 @@ TEST_F(CardsetFileTest, WrongPicturesAreRefusedAndLeaveTheOldFile)
     mixed[30] = blockPicture(88, 130, 0);
     std::vector<QImage> empty(57);
     for (const auto *cards : {&tooFew, &mixed, &empty}) {
-        QString error;
-        EXPECT_FALSE(cardsetfile::writePcDvp(path("deck.dvp"), *cards, sampleTexts(), 90, &error));
-        EXPECT_FALSE(error.isEmpty());
+        const common::Status written = cardsetfile::writePcDvp(path("deck.dvp"), *cards, sampleTexts(), 90);
+        EXPECT_FALSE(written.Ok());
+        EXPECT_FALSE(written.Reason().isEmpty());
         EXPECT_EQ(contents(path("deck.dvp")), QByteArray("old contents"));
     }
-    QString error;
-    EXPECT_FALSE(cardsetfile::writePcDvp(path("no/such/folder/deck.dvp"),
-                                         std::vector<QImage>(57, blockPicture(88, 130, 0)), {}, 90, &error));
-    EXPECT_FALSE(error.isEmpty());
+    const common::Status written = cardsetfile::writePcDvp(path("no/such/folder/deck.dvp"),
+                                                           std::vector<QImage>(57, blockPicture(88, 130, 0)), {}, 90);
+    EXPECT_FALSE(written.Ok());
+    EXPECT_FALSE(written.Reason().isEmpty());
 }
 
 } // namespace

@@ -18,16 +18,16 @@ int main(int argc, char **argv)
     if (!generator)
         return exitCode;
     const assets::Fonts &fonts = generator->fonts;
-    QString error;
 
     cardsetfile::CardsetTexts texts;
     texts.creator = QStringLiteral("DOVA Zizarevavez");
     texts.comment = QStringLiteral("Tablino's own deck, drawn by code");
     texts.category = QStringLiteral("Normal");
     texts.date = QStringLiteral("2024");
-    if (!cardsetfile::writePcDvp(generator->folder.filePath(QStringLiteral("olvacards1.dvp")), assets::deckPictures(fonts), texts,
-                                 95, &error)) {
-        std::fprintf(stderr, "make_assets: %s\n", qPrintable(error));
+    const common::Status deck = cardsetfile::writePcDvp(generator->folder.filePath(QStringLiteral("olvacards1.dvp")),
+                                                        assets::deckPictures(fonts), texts, 95);
+    if (!deck) {
+        std::fprintf(stderr, "make_assets: %s\n", qPrintable(deck.Reason()));
         return 1;
     }
     const QByteArray win = cardsetfile::encodeJpeg(assets::winPicture(fonts), 92);

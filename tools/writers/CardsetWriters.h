@@ -4,6 +4,8 @@
 // file that is wrong on purpose.
 #pragma once
 
+#include "CardsetLayout.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -143,10 +145,10 @@ Bytes writeAmiga(const AmigaHeader &header, const std::vector<Rgb> &palette,
 
 // ---- PCDVP kind ----------------------------------------------------------------------------
 
-constexpr size_t kPcDvpHeaderBytes = 1104;
+constexpr size_t kPcDvpHeaderBytes = cardsetlayout::kHeaderBytes;
 
 struct PcDvpHeader {
-    std::string magic = "PCDVP"; // up to 8 bytes, zero-padded
+    std::string magic = cardsetlayout::kCardsetMagic; // up to 8 bytes, zero-padded
     int32_t fixedCardBytes = 0;
     std::optional<int32_t> dataBytes; // default: the bytes after the header
     int32_t cardWidth = 88;
@@ -157,8 +159,8 @@ struct PcDvpHeader {
     std::string creator, mail, website, comment, category, date;
 };
 
-// The 1104-byte header, then the entries: stored as given when fixedCardBytes is not 0 (whole
-// BMP images), else each one after its 32-bit length.
+// The 1104-byte header laid out as CardsetLayout.h says, then the entries: stored as given when
+// fixedCardBytes is not 0 (whole BMP images), else each one after its 32-bit length.
 Bytes writePcDvp(const PcDvpHeader &header, const std::vector<Bytes> &entries);
 
 // ---- Wiz kind ------------------------------------------------------------------------------

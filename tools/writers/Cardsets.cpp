@@ -144,28 +144,35 @@ Bytes writeAmiga(const AmigaHeader &header, const std::vector<Rgb> &palette,
 
 Bytes writePcDvp(const PcDvpHeader &header, const std::vector<Bytes> &entries)
 {
+    namespace layout = cardsetlayout;
     Bytes out(kPcDvpHeaderBytes, 0);
-    for (size_t i = 0; i < 8 && i < header.magic.size(); ++i)
-        out[i] = static_cast<uint8_t>(header.magic[i]);
-    putU32le(out, 8, static_cast<uint32_t>(header.fixedCardBytes));
-    putU32le(out, 16, static_cast<uint32_t>(header.cardWidth));
-    putU32le(out, 20, static_cast<uint32_t>(header.cardHeight));
-    putU32le(out, 24, static_cast<uint32_t>(header.bitsPerPixel));
-    putU32le(out, 28, static_cast<uint32_t>(header.cardCount));
-    putU32le(out, 32, static_cast<uint32_t>(header.reserved));
-    putText(out, 36, 256, header.creator);
-    putText(out, 292, 256, header.mail);
-    putText(out, 548, 256, header.website);
-    putText(out, 804, 256, header.comment);
-    putText(out, 1060, 20, header.category);
-    putText(out, 1080, 24, header.date);
+    for (size_t i = 0; i < layout::kMagic.size && i < header.magic.size(); ++i)
+        out[layout::kMagic.offset + i] = static_cast<uint8_t>(header.magic[i]);
+    const auto putNumber = [&out](layout::Field field, int32_t value) {
+        putU32le(out, field.offset, static_cast<uint32_t>(value));
+    };
+    const auto putField = [&out](layout::Field field, const std::string &text) {
+        putText(out, field.offset, field.size, text);
+    };
+    putNumber(layout::kFixedCardBytes, header.fixedCardBytes);
+    putNumber(layout::kCardWidth, header.cardWidth);
+    putNumber(layout::kCardHeight, header.cardHeight);
+    putNumber(layout::kBitsPerPixel, header.bitsPerPixel);
+    putNumber(layout::kCardCount, header.cardCount);
+    putNumber(layout::kReserved, header.reserved);
+    putField(layout::kCreator, header.creator);
+    putField(layout::kMail, header.mail);
+    putField(layout::kWebsite, header.website);
+    putField(layout::kComment, header.comment);
+    putField(layout::kCategory, header.category);
+    putField(layout::kDate, header.date);
     for (const Bytes &entry : entries) {
         if (header.fixedCardBytes == 0)
             appendU32le(out, static_cast<uint32_t>(entry.size()));
         append(out, entry);
     }
     const auto entryBytes = static_cast<int32_t>(out.size() - kPcDvpHeaderBytes);
-    putU32le(out, 12, static_cast<uint32_t>(header.dataBytes.value_or(entryBytes)));
+    putNumber(layout::kDataBytes, header.dataBytes.value_or(entryBytes));
     return out;
 }
 
