@@ -2,10 +2,10 @@
 // drawing them would, and the markers), beside Qt's smooth scaling of the same 58 images; and one step of a drag of ten cards at
 // 1920 x 1080 (the picture drawn, the strips invalidated, the clipped repaint).
 // Goals (medians): the re-layout takes at most 1.0 x Qt's smooth scaling; a drag step under 1 ms.
+#include "CardPictures.h"
 #include "Cardset.h"
 #include "CardsetWriters.h"
-#include "GameRules.h"
-#include "Klondike.h"
+#include "GameStart.h"
 #include "Layout.h"
 #include "PointerInput.h"
 #include "Rendering.h"
@@ -46,11 +46,11 @@ void BM_LayoutKlondike1280x720(benchmark::State &state)
     HeadlessWindow window(QSize(1280, 720));
     if (!LoadCardset(table, nullptr, Cards().path))
         std::abort();
-    DealKlondike(table);
+    DealGame(table, QStringLiteral("KLONDIKE"), 0, window);
     for (auto _ : state) {
         LayoutTable(table, 20, window);
-        ScaleCardImages(table);
-        benchmark::DoNotOptimize(table.DeckImages[1].constBits());
+        window.Pictures().ScaleAll(table);
+        benchmark::DoNotOptimize(window.Pictures().Ready(table, table.DeckImages[1]).constBits());
     }
     state.counters["card_width"] = table.CardWidth;
 }
@@ -61,7 +61,7 @@ void BM_QtSmoothScale58Images(benchmark::State &state)
     HeadlessWindow window(QSize(1280, 720));
     if (!LoadCardset(table, nullptr, Cards().path))
         std::abort();
-    DealKlondike(table);
+    DealGame(table, QStringLiteral("KLONDIKE"), 0, window);
     LayoutTable(table, 20, window); // the card size only: the pictures keep their natural size
     const QSize size(table.CardWidth, table.CardHeight);
     std::vector<QImage> images;
@@ -91,7 +91,7 @@ void BM_DragStep10Cards(benchmark::State &state)
     for (int32_t n = 1; n <= 14; ++n)
         table.AddCard(row, table.Deck[n], false);
     struct AlwaysLift : TableRules {
-        int32_t SelectRule(TCardtable &, int32_t, TableWindow &) override { return 1; }
+        SelectResult SelectRule(TCardtable &, int32_t, TableWindow &) override { return kPicked; }
         bool DropRule(TCardtable &, int32_t, TableWindow &) override { return false; }
     } rules;
     DragState drag;

@@ -4,8 +4,14 @@ namespace tablino {
 
 TCardtable::TCardtable()
 {
-    for (int32_t n = 1; n <= 52; ++n)
-        Deck[n].Image = &DeckImages[n];
+    for (int32_t n = 1; n <= 52; ++n) {
+        TPlayingCard &card = Deck[n];
+        card.Image = &DeckImages[n];
+        card.Number = n;
+        card.Rank = RankOfCard(n);
+        card.Suit = SuitOfCard(n);
+        card.Color = ColorOfSuit(card.Suit);
+    }
 }
 
 void TCardtable::AddCard(TRow &row, const TPlayingCard &card, bool faceDown)

@@ -1,5 +1,6 @@
-// The card table: the game in progress, its rows and cards, the card images cut from the cardset,
-// the layout geometry, the user's colours and options.
+// The card table: the game in progress, its rows and cards, the card pictures cut from the cardset at
+// their natural size, the layout geometry, the user's colours and options. Drawing reads the table and
+// never changes it: the pictures at the size they are drawn belong to the window (CardPictures).
 #pragma once
 
 #include "Colors.h"
@@ -26,6 +27,8 @@ struct DovaApi {
 
 class TCardtable {
 public:
+    // Every deck prototype knows its card from the start: its number, rank, suit and colour, and the
+    // picture it will show once a cardset is cut. A table without any cardset deals real cards.
     TCardtable();
     TCardtable(const TCardtable &) = delete;
     TCardtable &operator=(const TCardtable &) = delete;
@@ -49,14 +52,13 @@ public:
     QImage DragImage;
     std::array<TRow, kMaxRows + 1> Rows{};               // 1..RowCount
     std::array<TPlayingCard, 53> Deck{};                  // 1..52, prototypes
-    // The card pictures. Drawing may rescale them to the card size (ReadyImage), so they change
-    // also where the table is only read.
-    mutable std::array<QImage, 53> DeckImages;            // the faces the prototypes refer to
-    mutable QImage BackImage;
-    mutable QImage EmptyImageAmiga;
-    QImage EmptyImage;
+    // The card pictures at their natural size, as the cardset was cut.
+    std::array<QImage, 53> DeckImages;                    // the faces the prototypes refer to
+    QImage BackImage;
+    QImage EmptyImageAmiga;
+    QImage EmptyImage;   // the markers, made at the card size
     QImage BlockedImage;
-    mutable std::array<QImage, kLastFoundation + 1> FoundationImages; // 4..7
+    std::array<QImage, kLastFoundation + 1> FoundationImages; // 4..7
     std::array<int32_t, 256> Order{};
     int32_t SourceRow = 0;
     int32_t TargetRow = 0;

@@ -7,10 +7,13 @@
 
 namespace tablino {
 
-// Copied by value. `Image` belongs to the deck prototype the card was copied from, so cards lying
-// in rows show a new cardset as soon as the deck's images are cut again.
+// Copied by value. A card is told by its Number, which the table gives every deck prototype and the
+// cards copied from it keep; Rank, Suit and Color follow from it. `Image` belongs to the deck
+// prototype the card was copied from, so cards lying in rows show a new cardset as soon as the deck's
+// images are cut again.
 struct TPlayingCard {
     const QImage *Image = nullptr;
+    int32_t Number = 0; // 1..52 as the sheet orders the faces; 0 for a card of no deck
     int32_t Rank = 0;  // 1 (ace) to 13 (king)
     int32_t Suit = 0;  // 0 to 3
     int32_t Color = 0; // Suit mod 2

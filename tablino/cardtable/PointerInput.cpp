@@ -1,6 +1,6 @@
 #include "PointerInput.h"
 
-#include "CardScaling.h"
+#include "CardPictures.h"
 #include "Rendering.h"
 #include "Sounds.h"
 
@@ -16,7 +16,7 @@ QRect Edges(int32_t left, int32_t top, int32_t right, int32_t bottom)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-void MakeDragImage(TCardtable &table)
+void MakeDragImage(TCardtable &table, CardPictures &pictures)
 {
     const TRow &row = table.Rows[table.SourceRow];
     const int32_t height = (row.Count - row.SelStart) * row.DY + table.CardHeight;
@@ -28,7 +28,7 @@ void MakeDragImage(TCardtable &table)
         const TPlayingCard &card = row.Cards[i];
         const QImage *image = card.FaceDown ? &table.BackImage : card.Image;
         if (image != nullptr)
-            painter.drawImage(0, (i - row.SelStart) * row.DY, ReadyImage(table, *image));
+            painter.drawImage(0, (i - row.SelStart) * row.DY, pictures.Ready(table, *image));
     }
 }
 
@@ -61,12 +61,12 @@ bool PickUp(TCardtable &table, int32_t x, int32_t y, TableRules &rules, TableWin
         PlayErrorSound(table, window);
         return false;
     }
-    const int32_t result = rules.SelectRule(table, table.SourceRow, window);
-    if (result == 1) {
-        MakeDragImage(table);
+    const SelectResult result = rules.SelectRule(table, table.SourceRow, window);
+    if (result == kPicked) {
+        MakeDragImage(table, window.Pictures());
         return true;
     }
-    if (result != 2) {
+    if (result != kActed) {
         // A refused pick lifts nothing: clear what the hit test selected, so that neither a repaint
         // leaves those cards out nor the next click is taken for a drop.
         table.ClearSelection();
@@ -95,11 +95,7 @@ void Drop(TCardtable &table, int32_t x, int32_t y, TableRules &rules, TableWindo
         DrawRow(table, target, window);
         table.ClearSelection();
         DrawRow(table, source, window);
-        if (table.GamePlayed == QLatin1String("PYRAMID")) {
-            const TRow &row = table.Rows[target];
-            window.Invalidate(QRect(row.X, row.Y, table.CardWidth, table.CardHeight), false);
-            DrawRow(table, 31, window);
-        }
+        rules.AfterDrop(table, source, target, window);
     } else {
         table.ClearSelection();
         DrawRow(table, source, window);

@@ -4,21 +4,12 @@
 #pragma once
 
 #include "Cardtable.h"
+#include "TableRules.h"
 #include "TableWindow.h"
 
 #include <cstdint>
 
 namespace tablino {
-
-// The two questions pointer input asks the rules of the game being played.
-class TableRules {
-public:
-    virtual ~TableRules() = default;
-    // 0 refused, 1 the cards from SelStart to Count are lifted, 2 the rule acted itself.
-    virtual int32_t SelectRule(TCardtable &table, int32_t row, TableWindow &window) = 0;
-    // True when the cards were moved.
-    virtual bool DropRule(TCardtable &table, int32_t row, TableWindow &window) = 0;
-};
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -36,7 +27,8 @@ bool HitTest(TCardtable &table, int32_t x, int32_t y, bool asTarget);
 // The first half of a move: hit test, the select rule, and the drag picture. True when cards were lifted.
 bool PickUp(TCardtable &table, int32_t x, int32_t y, TableRules &rules, TableWindow &window);
 
-// The second half of a move: hit test as target and the drop rule.
+// The second half of a move: hit test as target and the drop rule. A drop that moved cards draws the
+// target, clears the selection, draws the source, then lets the rules finish (AfterDrop).
 void Drop(TCardtable &table, int32_t x, int32_t y, TableRules &rules, TableWindow &window);
 
 // The window's mouse handlers, forwarded to the engine.

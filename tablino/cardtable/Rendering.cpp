@@ -1,33 +1,31 @@
 #include "Rendering.h"
 
-#include "CardScaling.h"
-
 namespace tablino {
 
 namespace {
 
-const QImage &EmptyMarker(const TCardtable &table)
+const QImage &EmptyMarker(const TCardtable &table, CardPictures &pictures)
 {
-    return table.AmigaColors ? ReadyImage(table, table.EmptyImageAmiga) : table.EmptyImage;
+    return table.AmigaColors ? pictures.Ready(table, table.EmptyImageAmiga) : table.EmptyImage;
 }
 
-const QImage *CardImage(const TCardtable &table, const TPlayingCard &card, bool showFace)
+const QImage *CardImage(const TCardtable &table, CardPictures &pictures, const TPlayingCard &card, bool showFace)
 {
     const QImage *image = (card.FaceDown && !showFace) ? &table.BackImage : card.Image;
-    return image != nullptr && !image->isNull() ? &ReadyImage(table, *image) : nullptr;
+    return image != nullptr && !image->isNull() ? &pictures.Ready(table, *image) : nullptr;
 }
 
 // Draws cards `first` to `last` of the row, each over the one before. Of a card that the next one
 // covers in a plain fan only the strip that stays in sight is drawn: the same pixels, less work.
-void DrawCards(const TCardtable &table, const TRow &row, int32_t first, int32_t last, bool showFace,
-               QPainter &painter)
+void DrawCards(const TCardtable &table, CardPictures &pictures, const TRow &row, int32_t first, int32_t last,
+               bool showFace, QPainter &painter)
 {
     for (int32_t i = first; i <= last; ++i) {
-        const QImage *image = CardImage(table, row.Cards[i], showFace);
+        const QImage *image = CardImage(table, pictures, row.Cards[i], showFace);
         if (image == nullptr)
             continue;
         QRect part = image->rect();
-        const QImage *next = i < last ? CardImage(table, row.Cards[i + 1], showFace) : nullptr;
+        const QImage *next = i < last ? CardImage(table, pictures, row.Cards[i + 1], showFace) : nullptr;
         if (next != nullptr && next->size() == image->size()) {
             if (row.DX == 0 && row.DY > 0 && row.DY < image->height())
                 part.setHeight(row.DY);
@@ -62,7 +60,8 @@ QRect FrameArea(const TCardtable &table, const TRow &row, int32_t spare)
 
 } // namespace
 
-void FormPaint(const TCardtable &table, const QImage &backgroundPicture, QSize client, QPainter &painter)
+void FormPaint(const TCardtable &table, CardPictures &pictures, const QImage &backgroundPicture, QSize client,
+               QPainter &painter)
 {
     const QRect all(QPoint(0, 0), client);
     if (!table.BackgroundPic.isEmpty() && !backgroundPicture.isNull())
@@ -72,10 +71,10 @@ void FormPaint(const TCardtable &table, const QImage &backgroundPicture, QSize c
     if (table.CardsetPath.isEmpty())
         return; // no cardset yet: the background alone
     for (int32_t r = 1; r <= table.RowCount; ++r)
-        DrawRow(table, r, painter);
+        DrawRow(table, pictures, r, painter);
 }
 
-void DrawRow(const TCardtable &table, int32_t r, QPainter &painter)
+void DrawRow(const TCardtable &table, CardPictures &pictures, int32_t r, QPainter &painter)
 {
     const TRow &row = table.Rows[r];
     if ((row.Count > 0 && row.Kind < kFirstFoundation) || row.Kind == kPyramidRow) {
@@ -84,22 +83,22 @@ void DrawRow(const TCardtable &table, int32_t r, QPainter &painter)
             if (dragged) {
                 // The lifted cards, SelStart to Count, travel with the pointer.
                 if (row.SelStart == 1 && row.Kind != kPyramidRow)
-                    painter.drawImage(row.X, row.Y, EmptyMarker(table));
-                DrawCards(table, row, 1, row.SelStart - 1, false, painter);
+                    painter.drawImage(row.X, row.Y, EmptyMarker(table, pictures));
+                DrawCards(table, pictures, row, 1, row.SelStart - 1, false, painter);
             } else {
-                DrawCards(table, row, 1, row.Count, false, painter);
+                DrawCards(table, pictures, row, 1, row.Count, false, painter);
             }
         }
     } else if (row.Count == -1) {
         painter.drawImage(row.X, row.Y, table.BlockedImage);
     } else {
-        painter.drawImage(row.X, row.Y, EmptyMarker(table));
+        painter.drawImage(row.X, row.Y, EmptyMarker(table, pictures));
     }
     if (row.IsFoundation()) {
         if (row.Count > 0) {
-            DrawCards(table, row, 1, row.Count, true, painter); // foundation cards always show their face
+            DrawCards(table, pictures, row, 1, row.Count, true, painter); // foundation cards always show their face
         } else {
-            painter.drawImage(row.X, row.Y, ReadyImage(table, table.FoundationImages[row.Kind]));
+            painter.drawImage(row.X, row.Y, pictures.Ready(table, table.FoundationImages[row.Kind]));
         }
     }
 }
@@ -108,7 +107,7 @@ void DrawRow(const TCardtable &table, int32_t r, TableWindow &window)
 {
     {
         QPainter painter(&window.BackBuffer());
-        DrawRow(table, r, painter);
+        DrawRow(table, window.Pictures(), r, painter);
     }
     const TRow &row = table.Rows[r];
     const int32_t n = row.Count > 0 ? row.Count : 1;

@@ -1,6 +1,7 @@
 // Painting the table: the background, the rows with their cards and markers, the selection frame.
 #pragma once
 
+#include "CardPictures.h"
 #include "Cardtable.h"
 #include "TableWindow.h"
 
@@ -9,12 +10,14 @@
 namespace tablino {
 
 // The full repaint into `painter` (clipped by the caller): the background picture stretched to the
-// client area or the table colour, then rows 1 to RowCount in order once a cardset is loaded.
-void FormPaint(const TCardtable &table, const QImage &backgroundPicture, QSize client, QPainter &painter);
+// client area or the table colour, then rows 1 to RowCount in order once a cardset is loaded. The
+// card pictures are drawn at the card size as `pictures` keeps them.
+void FormPaint(const TCardtable &table, CardPictures &pictures, const QImage &backgroundPicture, QSize client,
+               QPainter &painter);
 
 // Draws row r into `painter`.
-void DrawRow(const TCardtable &table, int32_t r, QPainter &painter);
-// Draws row r on the window at once, over whatever is there.
+void DrawRow(const TCardtable &table, CardPictures &pictures, int32_t r, QPainter &painter);
+// Draws row r on the window at once, over whatever is there, with the window's pictures.
 void DrawRow(const TCardtable &table, int32_t r, TableWindow &window);
 
 // Schedules a repaint, without erasing, of the area a row of n cards covers.

@@ -45,7 +45,7 @@ bool HeadlessWindow::Paint()
     if (table_ != nullptr) {
         QPainter painter(&buffer_);
         painter.setClipRegion(pending_);
-        FormPaint(*table_, background_, buffer_.size(), painter);
+        FormPaint(*table_, pictures_, background_, buffer_.size(), painter);
     }
     shown_ += pending_;
     pending_ = QRegion();

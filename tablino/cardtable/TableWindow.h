@@ -2,8 +2,11 @@
 //
 // Two kinds of drawing: immediate drawing paints into the back buffer at once and shows that part
 // (Show) without repainting anything else; invalidation only records a region, and the next paint
-// runs FormPaint clipped to that region into the back buffer, then shows it.
+// runs FormPaint clipped to that region into the back buffer, then shows it. The window keeps the card
+// pictures at the size it draws them (CardPictures), so drawing never changes the table.
 #pragma once
+
+#include "CardPictures.h"
 
 #include <QImage>
 #include <QRect>
@@ -35,8 +38,8 @@ public:
     virtual void MessageBox(const QString &text, const QString &caption) = 0;
     // Plays a wave file to its end; false when it cannot be played.
     virtual bool PlayWave(const QString &path) = 0;
-    // The background picture (empty when none is loaded).
-    virtual const QImage &BackgroundPicture() const = 0;
+    // The card pictures at the size this window draws them.
+    virtual CardPictures &Pictures() = 0;
     // Keeps (true) or gives back (false) the pointer, so that a drag receives every move and the release.
     virtual void CapturePointer(bool capture) = 0;
 };
@@ -62,7 +65,7 @@ public:
     void PaintPending() override { Paint(); }
     void MessageBox(const QString &text, const QString &caption) override;
     bool PlayWave(const QString &path) override;
-    const QImage &BackgroundPicture() const override { return background_; }
+    CardPictures &Pictures() override { return pictures_; }
     void CapturePointer(bool capture) override { PointerCaptured = capture; }
 
     // Runs the pending paint: FormPaint clipped to the invalidated region. False when none was pending.
@@ -79,6 +82,7 @@ private:
     const TCardtable *table_ = nullptr;
     QImage buffer_;
     QImage background_;
+    CardPictures pictures_;
     QRegion pending_;
     QRegion shown_;
     std::function<bool(const QString &)> player_;

@@ -1,20 +1,24 @@
 // The rules of the game on the table, as pointer input asks them.
 #pragma once
 
-#include "PointerInput.h"
 #include "Rules.h"
+#include "TableRules.h"
 
 namespace tablino {
 
 class GameRules : public TableRules {
 public:
-    int32_t SelectRule(TCardtable &table, int32_t row, TableWindow &window) override
+    SelectResult SelectRule(TCardtable &table, int32_t row, TableWindow &window) override
     {
         return tablino::SelectRule(table, row, window);
     }
     bool DropRule(TCardtable &table, int32_t row, TableWindow &window) override
     {
         return tablino::DropRule(table, row, window);
+    }
+    void AfterDrop(TCardtable &table, int32_t source, int32_t target, TableWindow &window) override
+    {
+        tablino::AfterDrop(table, source, target, window);
     }
 };
 

@@ -3,6 +3,8 @@
 #include "GameTable.h"
 #include "Layout.h"
 
+#include <algorithm>
+
 namespace tablino {
 
 namespace {
@@ -23,11 +25,27 @@ bool DealStep(TCardtable &table, const GameStartState &state, const QString &key
 
 bool DealGame(TCardtable &table, const QString &key, int32_t seed, TableWindow &window)
 {
-    const Game *game = FindGame(key);
+    const GameEntry *entry = FindGameEntry(key);
+    const Game *game = entry == nullptr ? nullptr : GameOf(*entry);
     if (game == nullptr)
         return false;
-    game->Deal(table, seed, window);
+    DealGame(table, *entry, *game, seed, window);
     return true;
+}
+
+void DealGame(TCardtable &table, const GameEntry &entry, const Game &game, int32_t seed, TableWindow &window)
+{
+    table.GamePlayed = QString::fromLatin1(entry.Key);
+    table.FanPercent = entry.FanPercent;
+    table.GapPercent = entry.GapPercent;
+    table.ClearTable();
+    const Geometry geometry = GeometryOf(table);
+    for (int32_t i = 1; i <= std::min(entry.Rows, kMaxRows); ++i) {
+        TRow &row = table.Rows[table.NewRow()];
+        row.Kind = game.KindOf(i);
+        game.PlaceRow(row, i, geometry);
+    }
+    game.Deal(table, seed, window);
 }
 
 std::optional<int32_t> SeedForDeal(const GameStartState &state, const QString &key, TableWindow &window)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Cardtable.h"
+#include "GameTable.h"
 #include "TableWindow.h"
 
 #include <QString>
@@ -26,6 +27,11 @@ struct GameStartState {
 // Deals the game of `key` with `seed` (0 = none; only the game that takes a seed reads it). False,
 // dealing nothing, when no game has that key.
 bool DealGame(TCardtable &table, const QString &key, int32_t seed, TableWindow &window);
+
+// The deal of `game` as `entry` describes it. Every deal starts alike: the entry's key, fan and gap,
+// an empty table, and the entry's number of rows, each of the game's kind and at the game's place for
+// the current card size and origin; then the game's own deal lays out the cards.
+void DealGame(TCardtable &table, const GameEntry &entry, const Game &game, int32_t seed, TableWindow &window);
 
 // The seed a deal of the game of `key` gets: the seed dialog's number when the option is on and the
 // game takes a seed, else 0. Nothing when the number is not an integer: the message box has said so.

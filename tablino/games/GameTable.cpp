@@ -10,26 +10,34 @@ namespace tablino {
 
 namespace {
 
-// key, menu item, caption, levels, seed, game
-const std::array<GameEntry, 11> kGames{{
-    {"KLONDIKE", "Klondike1", "Klondike", true, false, MakeKlondike},
-    {"FREECEL", "Freecell1", "Freecell", false, true, MakeFreecell},
-    {"SPIDER", "SPider1", "Spider", true, false, MakeSpider},
-    {"PYRAMID", "Pyramid1", "Pyramid", false, false, nullptr},
-    {"GOLF", "Golf1", "Golf", false, false, nullptr},
-    {"MEMORY", "Memory1", "Memory", false, false, nullptr},
-    {"CANFIELD", "Canfield1", "Canfield", false, false, nullptr},
-    {"AGNES", "Agnes1", "Agnes", false, false, nullptr},
-    {"QUATRO", "Quatro1", "Quatro", false, false, nullptr},
-    {"FINDIT", "Findit1", "Find it", false, false, nullptr},
-    {"HANOI", "Hanoi1", "Hanoi", false, false, nullptr},
+constexpr size_t kGameCount = 11;
+
+// In the order of the Game menu. An entry without Make names a game that is not written yet.
+const std::array<GameEntry, kGameCount> kGames{{
+    {.Key = "KLONDIKE", .MenuName = "Klondike1", .Caption = "Klondike", .HasLevels = true, .FanPercent = 11,
+     .GapPercent = 2, .WidthUnits = [](int32_t, int32_t g) { return 7 * g + 710; },
+     .HeightUnits = [](int32_t f, int32_t g) { return 18 * f + g + 200; }, .Rows = 13, .Make = MakeGame<Klondike>},
+    {.Key = "QUATRO", .MenuName = "Quatro1", .Caption = "Quatro"},
+    {.Key = "MEMORY", .MenuName = "Memory1", .Caption = "Memory"},
+    {.Key = "FINDIT", .MenuName = "Findit1", .Caption = "Find it"},
+    {.Key = "FREECEL", .MenuName = "Freecell1", .Caption = "Freecell", .TakesSeed = true, .FanPercent = 11,
+     .GapPercent = 2, .WidthUnits = [](int32_t, int32_t g) { return 7 * g + 810; },
+     .HeightUnits = [](int32_t f, int32_t g) { return 18 * f + g + 200; }, .Rows = 16, .Make = MakeGame<Freecell>},
+    {.Key = "PYRAMID", .MenuName = "Pyramid1", .Caption = "Pyramid"},
+    {.Key = "SPIDER", .MenuName = "SPider1", .Caption = "Spider", .HasLevels = true, .FanPercent = 11,
+     .GapPercent = 4, .WidthUnits = [](int32_t, int32_t g) { return 9 * g + 1010; },
+     .HeightUnits = [](int32_t f, int32_t g) { return 23 * f + g + 210; }, .Rows = 11, .Make = MakeGame<Spider>},
+    {.Key = "HANOI", .MenuName = "Hanoi1", .Caption = "Hanoi"},
+    {.Key = "GOLF", .MenuName = "Golf1", .Caption = "Golf"},
+    {.Key = "CANFIELD", .MenuName = "Canfield1", .Caption = "Canfield"},
+    {.Key = "AGNES", .MenuName = "Agnes1", .Caption = "Agnes"},
 }};
 
 // One instance of each game, made on first use; games keep no state of their own.
-const std::array<std::unique_ptr<Game>, 11> &Instances()
+const std::array<std::unique_ptr<Game>, kGameCount> &Instances()
 {
-    static const std::array<std::unique_ptr<Game>, 11> instances = [] {
-        std::array<std::unique_ptr<Game>, 11> made;
+    static const std::array<std::unique_ptr<Game>, kGameCount> instances = [] {
+        std::array<std::unique_ptr<Game>, kGameCount> made;
         for (size_t i = 0; i < kGames.size(); ++i)
             if (kGames[i].Make != nullptr)
                 made[i] = kGames[i].Make();
@@ -42,6 +50,8 @@ const std::array<std::unique_ptr<Game>, 11> &Instances()
 
 std::span<const GameEntry> GameTable() { return kGames; }
 
+const GameEntry &DefaultGame() { return kGames.front(); }
+
 const GameEntry *FindGameEntry(const QString &key)
 {
     for (const GameEntry &entry : kGames)
@@ -50,10 +60,18 @@ const GameEntry *FindGameEntry(const QString &key)
     return nullptr;
 }
 
+const Game *GameOf(const GameEntry &entry)
+{
+    for (size_t i = 0; i < kGames.size(); ++i)
+        if (&kGames[i] == &entry)
+            return Instances()[i].get();
+    return nullptr; // not an entry of the table
+}
+
 const Game *FindGame(const QString &key)
 {
     const GameEntry *entry = FindGameEntry(key);
-    return entry == nullptr ? nullptr : Instances()[static_cast<size_t>(entry - kGames.data())].get();
+    return entry == nullptr ? nullptr : GameOf(*entry);
 }
 
 } // namespace tablino

@@ -4,8 +4,6 @@
 
 #include "Game.h"
 
-#include <memory>
-
 namespace tablino {
 
 // Rows of the Klondike table.
@@ -13,14 +11,19 @@ namespace klondike {
 constexpr int32_t kFirstColumn = 1, kLastColumn = 7;
 constexpr int32_t kStock = 8, kWaste = 9;
 constexpr int32_t kFirstFoundationRow = 10, kLastFoundationRow = 13;
-constexpr int32_t kRows = 13;
-constexpr int32_t kFanPercent = 11, kGapPercent = 2;
 } // namespace klondike
 
-// The deal: 1 to 7 cards in columns 1 to 7, only the last of each face up, the other 24 face down on
-// the stock.
-void DealKlondike(TCardtable &table);
-
-std::unique_ptr<Game> MakeKlondike();
+// The deal lays 1 to 7 cards in columns 1 to 7, only the last of each face up, the other 24 face down
+// on the stock.
+class Klondike final : public Game {
+public:
+    int32_t KindOf(int32_t i) const override;
+    void PlaceRow(TRow &row, int32_t i, const Geometry &geometry) const override;
+    void Deal(TCardtable &table, int32_t seed, TableWindow &window) const override;
+    SelectResult Select(TCardtable &table, int32_t row, TableWindow &window) const override;
+    bool Drop(TCardtable &table, int32_t row, TableWindow &window) const override;
+    int32_t Columns() const override { return 7; }
+    int64_t UsedHeight(const Geometry &geometry) const override;
+};
 
 } // namespace tablino

@@ -70,20 +70,25 @@ int32_t FitPercent(const TCardtable &table, int32_t widthUnits, int32_t heightUn
 
 void LayoutTable(TCardtable &table, int32_t statusBarHeight, TableWindow &window)
 {
-    const Game *game = FindGame(table.GamePlayed);
-    if (game == nullptr)
-        return;
+    const GameEntry *entry = FindGameEntry(table.GamePlayed);
+    const Game *game = entry == nullptr ? nullptr : GameOf(*entry);
+    if (game != nullptr)
+        LayoutTable(table, *entry, *game, statusBarHeight, window);
+}
 
+void LayoutTable(TCardtable &table, const GameEntry &entry, const Game &game, int32_t statusBarHeight,
+                 TableWindow &window)
+{
     // Always from the natural pictures, so repeated fitting never scales scaled cards. Without any
     // cardset there are no pictures, and the card size is kept as it is for the same reason.
     const bool cut = LoadCardset(table, nullptr, table.CardsetPath).Ok();
 
     const QSize client = window.ClientSize();
     const int32_t f = table.FanPercent, g = table.GapPercent;
-    const int32_t p = FitPercent(table, game->WidthUnits(f, g), game->HeightUnits(f, g),
+    const int32_t p = FitPercent(table, entry.WidthUnits(f, g), entry.HeightUnits(f, g),
                                  client.height() - statusBarHeight, client.width());
     if (cut && p != 100) {
-        // The pictures themselves are scaled when they are first drawn at the new size (ReadyImage):
+        // The pictures themselves are scaled when they are first drawn at the new size (CardPictures):
         // a table shows only some of them, and a start or a resize need not wait for the others.
         table.CardWidth = ScaledSide(p, table.CardWidth);
         table.CardHeight = ScaledSide(p, table.CardHeight);
@@ -92,15 +97,16 @@ void LayoutTable(TCardtable &table, int32_t statusBarHeight, TableWindow &window
     }
 
     Geometry geometry = GeometryOf(table);
-    const int64_t across = int64_t(client.width()) - int64_t(game->Columns()) * geometry.P - game->ExtraWidth(geometry);
-    const int64_t down = int64_t(client.height()) - statusBarHeight - game->UsedHeight(geometry);
+    const int64_t across = int64_t(client.width()) - int64_t(game.Columns()) * geometry.P - game.ExtraWidth(geometry);
+    const int64_t down = int64_t(client.height()) - statusBarHeight - game.UsedHeight(geometry);
     table.OriginX = Nearest(static_cast<double>(across) / 2.0);
     table.OriginY = Nearest(static_cast<double>(down) / 2.0);
     geometry.X0 = table.OriginX;
     geometry.Y0 = table.OriginY;
-    // Before the first deal there are no rows to place yet.
-    if (table.RowCount > 0)
-        game->PlaceRows(table, geometry);
+    // Before the first deal there are no rows to place yet; rows past the game's own are left alone.
+    for (int32_t i = 1; i <= std::min(table.RowCount, entry.Rows); ++i)
+        game.PlaceRow(table.Rows[i], i, geometry);
+    game.AfterLayout(table);
 }
 
 } // namespace tablino

@@ -2,7 +2,6 @@
 // placement of the rows; the geometry symbols every game's row formulas are written in.
 #pragma once
 
-#include "CardScaling.h"
 #include "Cardtable.h"
 #include "TableWindow.h"
 
@@ -11,6 +10,9 @@
 #include <cstdint>
 
 namespace tablino {
+
+class Game;
+struct GameEntry;
 
 // The smallest card side a fit may give: a tiny window still leaves cards that can be seen and hit.
 constexpr int32_t kMinCardSide = 8;
@@ -42,9 +44,13 @@ int32_t FitPercent(const TCardtable &table, int32_t widthUnits, int32_t heightUn
                    int32_t clientWidth);
 
 // Re-cuts the card images from the current cardset, fits the card size to the window's client area
-// less the status bar of `statusBarHeight` at its bottom (the images follow when drawn, see
-// ReadyImage), sets OriginX and OriginY and places the rows that exist of the game on the table. A
-// key that names no game leaves everything as it is.
+// less the status bar of `statusBarHeight` at its bottom (the pictures follow when drawn, see
+// CardPictures), sets OriginX and OriginY, places the rows that exist of the game on the table and
+// lets the game finish (Game::AfterLayout). A key that names no game leaves everything as it is.
 void LayoutTable(TCardtable &table, int32_t statusBarHeight, TableWindow &window);
+
+// The same for `game` as `entry` describes it, whatever key the table holds.
+void LayoutTable(TCardtable &table, const GameEntry &entry, const Game &game, int32_t statusBarHeight,
+                 TableWindow &window);
 
 } // namespace tablino

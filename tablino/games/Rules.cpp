@@ -1,17 +1,14 @@
 #include "Rules.h"
 
 #include "GameTable.h"
-#include "Moves.h"
 #include "Predicates.h"
 #include "Sounds.h"
 
 namespace tablino {
 
-void Game::AutoFinish(TCardtable &table, TableWindow &window) const { MoveToFoundations(table, window); }
-
-int32_t SelectRule(TCardtable &table, int32_t row, TableWindow &window)
+SelectResult SelectRule(TCardtable &table, int32_t row, TableWindow &window)
 {
-    int32_t result = kPicked;
+    SelectResult result = kPicked;
     if (const Game *game = FindGame(table.GamePlayed)) {
         if (row >= 1 && row <= table.RowCount)
             result = game->Select(table, row, window);
@@ -31,6 +28,12 @@ bool DropRule(TCardtable &table, int32_t row, TableWindow &window)
         moved = game->Drop(table, row, window);
     CheckWin(table, window);
     return moved;
+}
+
+void AfterDrop(TCardtable &table, int32_t source, int32_t target, TableWindow &window)
+{
+    if (const Game *game = FindGame(table.GamePlayed))
+        game->AfterDrop(table, source, target, window);
 }
 
 bool CheckWin(TCardtable &table, TableWindow &window)

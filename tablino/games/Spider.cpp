@@ -4,38 +4,38 @@
 #include "Predicates.h"
 #include "Random.h"
 #include "Rendering.h"
-#include "Rules.h"
-
-#include <algorithm>
 
 namespace tablino {
 
+using namespace spider;
+
 namespace {
 
-constexpr int32_t kFanPercent = 11;
-constexpr int32_t kGapPercent = 4;
+constexpr int32_t kCards = 104;
 constexpr int32_t kDealtCards = 54;    // onto the columns; the rest go onto the stock
 constexpr int32_t kFaceDownCards = 44; // the first ones dealt: all but the top card of each column
 constexpr int32_t kSuitLength = 13;
 // The area asked for a repaint when a suit leaves a column: more than the thirteen cards covered.
 constexpr int32_t kRemovedSuitArea = 22;
 
-void PlaceSpiderRows(TCardtable &table, const Geometry &g)
+const char *const kStockMessage = "Please put at least one card on each row before dealing!";
+
+// How the 104 cards are made of the card numbers on a level: the shuffle draws the numbers
+// 1..104 / Copies, each Copies times, and number n is dealt as Deck[Multiplier × n].
+struct LevelCards {
+    int32_t Copies;
+    int32_t Multiplier;
+};
+
+// "A": 8 copies of suit 2; "B": 4 copies of suits 1 and 2; "C": the full deck twice. A level that is
+// none of them (only an edited setting gives one) deals as "A", the level a new table starts with.
+LevelCards CardsOfLevel(const QString &level)
 {
-    const int32_t rows = std::min(table.RowCount, kSpiderStock);
-    for (int32_t i = 1; i <= rows; ++i) {
-        TRow &row = table.Rows[i];
-        row.DX = 0;
-        if (i <= kSpiderColumns) {
-            row.X = g.X0 + (i - 1) * g.P;
-            row.Y = g.Y0;
-            row.DY = g.F;
-        } else {
-            row.X = g.X0; // under the first column
-            row.Y = g.gy + g.Y0 + 23 * g.F + g.H;
-            row.DY = 0;
-        }
-    }
+    if (level == QLatin1String("B"))
+        return {4, 2};
+    if (level == QLatin1String("C"))
+        return {2, 1};
+    return {8, 4};
 }
 
 // What the select rule lifts from a column: face-up cards s..Count of one suit stepping down.
@@ -58,49 +58,46 @@ bool HoldsCompleteSuit(const TRow &row) { return row.Count == kSuitLength && IsO
 
 } // namespace
 
-SpiderCards SpiderCardsOfLevel(const QString &level)
-{
-    if (level == QLatin1String("B"))
-        return {4, 2};
-    if (level == QLatin1String("C"))
-        return {2, 1};
-    return {8, 4};
-}
+int32_t Spider::KindOf(int32_t i) const { return i <= kColumns ? kTableauRow : kStockRow; }
 
-void DealSpider(TCardtable &table)
+void Spider::PlaceRow(TRow &row, int32_t i, const Geometry &g) const
 {
-    table.GamePlayed = QStringLiteral("SPIDER");
-    table.FanPercent = kFanPercent;
-    table.GapPercent = kGapPercent;
-    table.ClearTable();
-    for (int32_t i = 1; i <= kSpiderStock; ++i)
-        table.Rows[table.NewRow()].Kind = i <= kSpiderColumns ? kTableauRow : kStockRow;
-    PlaceSpiderRows(table, GeometryOf(table));
-
-    const SpiderCards cards = SpiderCardsOfLevel(table.Level);
-    ShuffleOrder(table, kSpiderCards, kNumbersMixed, false, 0, cards.Copies);
-    for (int32_t k = 1; k <= kSpiderCards; ++k) {
-        const TPlayingCard &card = table.Deck[cards.Multiplier * table.Order[k - 1]];
-        if (k <= kDealtCards)
-            table.AddCard(table.Rows[(k - 1) % kSpiderColumns + 1], card, k <= kFaceDownCards);
-        else
-            table.AddCard(table.Rows[kSpiderStock], card, true);
+    row.DX = 0;
+    if (i <= kColumns) {
+        row.X = g.X0 + (i - 1) * g.P;
+        row.Y = g.Y0;
+        row.DY = g.F;
+    } else {
+        row.X = g.X0; // under the first column
+        row.Y = g.gy + g.Y0 + 23 * g.F + g.H;
+        row.DY = 0;
     }
 }
 
-void Spider::Deal(TCardtable &table, int32_t, TableWindow &) const { DealSpider(table); }
+void Spider::Deal(TCardtable &table, int32_t, TableWindow &) const
+{
+    const LevelCards cards = CardsOfLevel(table.Level);
+    ShuffleOrder(table, kCards, kNumbersMixed, false, 0, cards.Copies);
+    for (int32_t k = 1; k <= kCards; ++k) {
+        const TPlayingCard &card = table.Deck[cards.Multiplier * table.Order[k - 1]];
+        if (k <= kDealtCards)
+            table.AddCard(table.Rows[(k - 1) % kColumns + 1], card, k <= kFaceDownCards);
+        else
+            table.AddCard(table.Rows[kStock], card, true);
+    }
+}
 
-int32_t Spider::Select(TCardtable &table, int32_t row, TableWindow &window) const
+SelectResult Spider::Select(TCardtable &table, int32_t row, TableWindow &window) const
 {
     const TRow &picked = table.Rows[row];
     // An empty row lifts nothing; neither does a face-down card (the stock's top card among them).
-    int32_t result = CanLift(picked, picked.SelStart) ? kPicked : kRefused;
+    SelectResult result = CanLift(picked, picked.SelStart) ? kPicked : kRefused;
     if (IsStock(picked)) {
         if (EveryColumnHoldsCards(table)) {
             result = kActed;
-            DealRound(table, row, 1, kSpiderColumns, window);
+            DealRound(table, row, 1, kColumns, window);
         } else {
-            window.MessageBox(QString::fromLatin1(kSpiderStockMessage), QStringLiteral("Message"));
+            window.MessageBox(QString::fromLatin1(kStockMessage), QStringLiteral("Message"));
             result = kRefused; // the error sound follows the message
         }
     }
@@ -135,15 +132,6 @@ bool Spider::Drop(TCardtable &table, int32_t row, TableWindow &window) const
     return true;
 }
 
-bool Spider::IsWon(const TCardtable &table) const
-{
-    return NoCardsInKinds(table, {kTableauRow, kStockRow, kWasteRow, kCellRow});
-}
-
 int64_t Spider::UsedHeight(const Geometry &g) const { return g.gy + 23 * int64_t(g.F) + 2 * int64_t(g.H); }
-
-void Spider::PlaceRows(TCardtable &table, const Geometry &geometry) const { PlaceSpiderRows(table, geometry); }
-
-std::unique_ptr<Game> MakeSpider() { return std::make_unique<Spider>(); }
 
 } // namespace tablino

@@ -5,45 +5,25 @@
 
 #include "Game.h"
 
-#include <cstdint>
-#include <memory>
-
 namespace tablino {
 
 // Rows of the Spider table: the ten columns, then the stock.
-constexpr int32_t kSpiderColumns = 10;
-constexpr int32_t kSpiderStock = 11;
-constexpr int32_t kSpiderCards = 104;
+namespace spider {
+constexpr int32_t kColumns = 10;
+constexpr int32_t kStock = 11;
+} // namespace spider
 
-inline const char *kSpiderStockMessage = "Please put at least one card on each row before dealing!";
-
-// How the 104 cards are made of the card numbers on a level: the shuffle draws the numbers
-// 1..104 / Copies, each Copies times, and number n is dealt as Deck[Multiplier × n].
-struct SpiderCards {
-    int32_t Copies;
-    int32_t Multiplier;
-};
-// "A": 8 copies of suit 2; "B": 4 copies of suits 1 and 2; "C": the full deck twice. A level that is
-// none of them (only an edited setting gives one) deals as "A", the level a new table starts with.
-SpiderCards SpiderCardsOfLevel(const QString &level);
-
-// The deal on the table's Level; row positions follow the current card size and origin.
-void DealSpider(TCardtable &table);
-
-class Spider : public Game {
+// The deal on the table's Level: 54 cards onto the columns, all but each column's top card face down,
+// the other 50 face down onto the stock.
+class Spider final : public Game {
 public:
+    int32_t KindOf(int32_t i) const override;
+    void PlaceRow(TRow &row, int32_t i, const Geometry &geometry) const override;
     void Deal(TCardtable &table, int32_t seed, TableWindow &window) const override;
-    int32_t Select(TCardtable &table, int32_t row, TableWindow &window) const override;
+    SelectResult Select(TCardtable &table, int32_t row, TableWindow &window) const override;
     bool Drop(TCardtable &table, int32_t row, TableWindow &window) const override;
-    bool IsWon(const TCardtable &table) const override;
-
-    int32_t WidthUnits(int32_t, int32_t g) const override { return 9 * g + 1010; }
-    int32_t HeightUnits(int32_t f, int32_t g) const override { return 23 * f + g + 210; }
-    int32_t Columns() const override { return kSpiderColumns; }
+    int32_t Columns() const override { return spider::kColumns; }
     int64_t UsedHeight(const Geometry &geometry) const override;
-    void PlaceRows(TCardtable &table, const Geometry &geometry) const override;
 };
-
-std::unique_ptr<Game> MakeSpider();
 
 } // namespace tablino

@@ -117,12 +117,10 @@ void TfrmMain::CreateMenu()
     game->addSeparator();
     AddItem(game, "Highscorelist1", QStringLiteral("Highscore list"))->setEnabled(false);
     game->addSeparator();
-    // The games in the order of the menu.
-    for (const char *key : {"KLONDIKE", "QUATRO", "MEMORY", "FINDIT", "FREECEL", "PYRAMID", "SPIDER", "HANOI", "GOLF",
-                            "CANFIELD", "AGNES"}) {
-        const GameEntry *entry = FindGameEntry(QString::fromLatin1(key));
-        QAction *item = AddItem(game, entry->MenuName, QString::fromLatin1(entry->Caption));
-        const QString gameKey = QString::fromLatin1(key);
+    // The games, in the order of the game table.
+    for (const GameEntry &entry : GameTable()) {
+        QAction *item = AddItem(game, entry.MenuName, QString::fromLatin1(entry.Caption));
+        const QString gameKey = QString::fromLatin1(entry.Key);
         connect(item, &QAction::triggered, this, [this, gameKey] { SwitchGame(gameKey); });
     }
 

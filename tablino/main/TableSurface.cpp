@@ -50,7 +50,7 @@ QRegion TableSurface::PaintIntoBuffer()
     if (!pending_.isEmpty() && table_ != nullptr) {
         QPainter painter(&buffer_);
         painter.setClipRegion(pending_);
-        FormPaint(*table_, background_, buffer_.size(), painter);
+        FormPaint(*table_, pictures_, background_, buffer_.size(), painter);
     }
     return std::exchange(pending_, QRegion());
 }

@@ -37,7 +37,7 @@ public:
     void PaintPending() override;
     void MessageBox(const QString &text, const QString &caption) override;
     bool PlayWave(const QString &path) override;
-    const QImage &BackgroundPicture() const override { return background_; }
+    CardPictures &Pictures() override { return pictures_; }
     void CapturePointer(bool capture) override;
 
     const DragState &Drag() const { return drag_; }
@@ -63,6 +63,7 @@ private:
     TableRules *rules_ = nullptr;
     QImage buffer_;
     QImage background_;
+    CardPictures pictures_;
     QRegion pending_;
     DragState drag_;
     std::function<int32_t()> heightBelow_;

@@ -24,6 +24,31 @@ TEST(CardNumbers, RankSuitAndColourFollowTheSheet)
         EXPECT_EQ(CardNumber(RankOfCard(n), SuitOfCard(n)), n);
 }
 
+// A table knows its cards before any cardset is cut: a saved game can be read and dealt without
+// pictures, and cards are told apart by their numbers.
+TEST(CardNumbers, EveryDeckPrototypeKnowsItsCardWithoutACardset)
+{
+    TCardtable table;
+    for (int32_t n = 1; n <= 52; ++n) {
+        const TPlayingCard &card = table.Deck[n];
+        EXPECT_EQ(card.Number, n);
+        EXPECT_EQ(card.Rank, RankOfCard(n)) << n;
+        EXPECT_EQ(card.Suit, SuitOfCard(n)) << n;
+        EXPECT_EQ(card.Color, card.Suit % 2) << n;
+        EXPECT_EQ(card.Image, &table.DeckImages[n]) << n;
+        EXPECT_FALSE(card.FaceDown) << n;
+    }
+    EXPECT_EQ(table.Deck[3].Rank, 1);
+    EXPECT_EQ(table.Deck[3].Suit, 3) << "sheet column 2 holds suit 3";
+    EXPECT_EQ(table.Deck[52].Suit, 2);
+    EXPECT_EQ(table.Deck[0].Number, 0) << "slot 0 is no card";
+
+    const int32_t r = table.NewRow();
+    table.AddCard(table.Row(r), table.Deck[27], true);
+    EXPECT_EQ(table.Row(r).Cards[1].Number, 27) << "a card in a row keeps its number";
+    EXPECT_EQ(table.Row(r).Cards[1].Rank, 7);
+}
+
 class Model : public ::testing::Test {
 protected:
     TCardtable table;

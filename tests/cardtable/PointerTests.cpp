@@ -15,12 +15,17 @@ namespace {
 // Rules that answer as told and move cards onto any row when a drop is allowed.
 class ScriptedRules : public TableRules {
 public:
-    int32_t selectResult = 1;
+    SelectResult selectResult = kPicked;
     bool allowDrop = true;
     bool clearOnSelect = false; // as a rule that acts itself and clears the selection
     std::vector<int32_t> selected, dropped;
+    // Each AfterDrop (source, target), with the selection and what had been shown by then.
+    std::vector<std::pair<int32_t, int32_t>> finished;
+    int32_t sourceRowAtFinish = -1;
+    QRegion shownAtFinish;
+    HeadlessWindow *window = nullptr;
 
-    int32_t SelectRule(TCardtable &table, int32_t row, TableWindow &) override
+    SelectResult SelectRule(TCardtable &table, int32_t row, TableWindow &) override
     {
         selected.push_back(row);
         if (clearOnSelect)
@@ -37,6 +42,13 @@ public:
             table.AddCard(table.Row(row), from.Cards[i], false);
         table.RemoveCards(from, from.Count - from.SelStart + 1);
         return true;
+    }
+    void AfterDrop(TCardtable &table, int32_t source, int32_t target, TableWindow &) override
+    {
+        finished.emplace_back(source, target);
+        sourceRowAtFinish = table.SourceRow;
+        if (window != nullptr)
+            shownAtFinish = window->ShownSinceLastCheck();
     }
 };
 
@@ -125,13 +137,13 @@ TEST_F(Pointer, RefusedAndSelfActingPicks)
     EXPECT_EQ(ErrorSounds(), 1) << "a press on no row";
     EXPECT_TRUE(rules_.selected.empty());
 
-    rules_.selectResult = 0;
+    rules_.selectResult = kRefused;
     EXPECT_FALSE(PickUp(table_, 150, 60, rules_, window_));
     EXPECT_EQ(ErrorSounds(), 2);
     EXPECT_EQ(table_.SourceRow, 0) << "a refused pick leaves no selection behind";
     EXPECT_EQ(table_.Row(column_).SelStart, 0);
 
-    rules_.selectResult = 2;
+    rules_.selectResult = kActed;
     EXPECT_FALSE(PickUp(table_, 150, 60, rules_, window_));
     EXPECT_EQ(ErrorSounds(), 2) << "a rule that acted itself plays nothing";
 }
@@ -168,6 +180,29 @@ TEST_F(Pointer, ADragFollowsThePointerAndDropsOnTheTarget)
     EXPECT_EQ(table_.Row(other_).Count, 4);
     EXPECT_EQ(table_.SourceRow + table_.TargetRow, 0);
     EXPECT_TRUE(window_.Pending().contains(QRect(400, 95, 88, 170))) << "the picture's last place is repainted";
+}
+
+// A drop that moved cards draws the target, clears the selection and draws the source; only then do
+// the rules add what their game draws. A refused drop or one into nothing has nothing to finish.
+TEST_F(Pointer, TheRulesFinishAMovingDropAfterBothRowsAreDrawn)
+{
+    rules_.window = &window_;
+    Down(150, 115); // cards 4 and 5 of the column
+    window_.ShownSinceLastCheck();
+    FormMouseUp(table_, drag_, 450, 60, rules_, window_);
+    ASSERT_EQ(rules_.finished, (std::vector<std::pair<int32_t, int32_t>>{{column_, other_}}));
+    EXPECT_EQ(rules_.sourceRowAtFinish, 0) << "the selection was cleared before";
+    EXPECT_TRUE(rules_.shownAtFinish.contains(QRect(400, 50, 88, 130 + 2 * 20))) << "the target was drawn before";
+    EXPECT_TRUE(rules_.shownAtFinish.contains(QRect(100, 50, 88, 130 + 2 * 20))) << "the source was drawn before";
+    EXPECT_TRUE(Shows(window_.BackBuffer(), {400, 90}, table_.DeckImages[5]));
+
+    rules_.allowDrop = false;
+    Down(150, 70);
+    FormMouseUp(table_, drag_, 450, 60, rules_, window_);
+    Down(150, 70);
+    FormMouseUp(table_, drag_, 700, 500, rules_, window_);
+    EXPECT_EQ(rules_.dropped.size(), 2u);
+    EXPECT_EQ(rules_.finished.size(), 1u) << "nothing moved, nothing to finish";
 }
 
 TEST_F(Pointer, ADragIntoNothingPutsTheCardsBack)

@@ -43,7 +43,7 @@ TEST_F(GameStart, RestartLaysOutWithTheFanOfTheGameOnTheTableThenDeals)
     EXPECT_FALSE(table_.AutoFinishAvailable);
     EXPECT_EQ(table_.CardWidth, 87) << "fitted for fan 9, before the deal set 11";
     EXPECT_EQ(table_.FanPercent, 11);
-    ASSERT_EQ(table_.RowCount, kRows);
+    ASSERT_EQ(table_.RowCount, 13) << "Klondike's rows";
     EXPECT_EQ(table_.Rows[kStock].Count, 24);
     EXPECT_TRUE(window_.ErasePending) << "the whole window is repainted";
 

@@ -4,9 +4,11 @@
 #include "GameTable.h"
 #include "GamesSupport.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace tablino;
 using namespace gamestest;
@@ -33,6 +35,46 @@ TEST(GameTable, HoldsTheElevenKeysEachOnceWithTheirMenuItems)
     ASSERT_NE(spider, nullptr);
     EXPECT_STREQ(spider->MenuName, "SPider1");
     EXPECT_STREQ(FindGameEntry(QStringLiteral("FINDIT"))->Caption, "Find it");
+}
+
+// The Game menu lists the games in the order of the table.
+TEST(GameTable, ListsTheGamesInTheOrderOfTheGameMenu)
+{
+    std::vector<std::string> captions;
+    for (const GameEntry &entry : GameTable())
+        captions.push_back(entry.Caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Klondike", "Quatro", "Memory", "Find it", "Freecell", "Pyramid",
+                                                  "Spider", "Hanoi", "Golf", "Canfield", "Agnes"}));
+    EXPECT_STREQ(DefaultGame().Key, "KLONDIKE") << "a first start plays Klondike";
+}
+
+// What the layout reads of a written game is all in its entry, and the game answers for every row.
+TEST(GameTable, EveryWrittenGameHasItsLayoutInTheTable)
+{
+    const std::map<std::string, std::array<int32_t, 5>> expected{
+        // fan, gap, width and height units at fan 11 and gap 2, rows
+        {"KLONDIKE", {11, 2, 724, 400, 13}},
+        {"FREECEL", {11, 2, 824, 400, 16}},
+        {"SPIDER", {11, 4, 1028, 465, 11}},
+    };
+    int32_t written = 0;
+    for (const GameEntry &entry : GameTable()) {
+        const Game *game = GameOf(entry);
+        EXPECT_EQ(game, FindGame(QString::fromLatin1(entry.Key))) << entry.Key;
+        if (game == nullptr)
+            continue;
+        ++written;
+        ASSERT_NE(entry.WidthUnits, nullptr) << entry.Key;
+        ASSERT_NE(entry.HeightUnits, nullptr) << entry.Key;
+        EXPECT_GE(entry.Rows, 1) << entry.Key;
+        EXPECT_LE(entry.Rows, kMaxRows) << entry.Key;
+        const auto e = expected.find(entry.Key);
+        ASSERT_NE(e, expected.end()) << entry.Key << " is written: add what its layout must be";
+        const std::array<int32_t, 5> got{entry.FanPercent, entry.GapPercent, entry.WidthUnits(11, 2),
+                                         entry.HeightUnits(11, 2), entry.Rows};
+        EXPECT_EQ(got, e->second) << entry.Key;
+    }
+    EXPECT_EQ(written, static_cast<int32_t>(expected.size()));
 }
 
 TEST(GameTable, OnlyKlondikeAndSpiderHaveLevelsAndOnlyFreecellTakesASeed)
@@ -64,7 +106,6 @@ TEST(GameTable, EveryWrittenGameDealsEachOfItsCardsTheRightNumberOfTimes)
         ++written;
         const QString key = QString::fromLatin1(entry.Key);
         TCardtable table;
-        FillDeck(table);
         table.Level = QStringLiteral("C");
         table.CardWidth = 71, table.CardHeight = 96;
         HeadlessWindow window(QSize(1000, 700));
@@ -99,7 +140,6 @@ TEST(GameTable, EveryWrittenGameIsLaidOutWhereItsDealPutsTheRows)
             continue;
         const QString key = QString::fromLatin1(entry.Key);
         TCardtable table;
-        FillDeck(table);
         table.Level = QStringLiteral("B");
         table.GamePlayed = key;
         HeadlessWindow window(QSize(1000, 700));

@@ -1,6 +1,7 @@
 #include "GamesSupport.h"
 
 #include "Cardset.h"
+#include "GameStart.h"
 
 #include <sstream>
 
@@ -14,6 +15,7 @@ uint32_t fixedTicks = 0;
 uint32_t ReadFixedClock() { return fixedTicks; }
 
 const std::string kRanks = "A23456789TJQK";
+const std::string kColumns = "CDHS";
 
 } // namespace
 
@@ -21,34 +23,38 @@ TPlayingCard Card(const TCardtable &table, const std::string &text)
 {
     const bool faceDown = !text.empty() && text[0] == '-';
     const std::string body = faceDown ? text.substr(1) : text;
-    EXPECT_EQ(body.size(), 2u) << "card text " << text;
-    const size_t rank = body.empty() ? std::string::npos : kRanks.find(body[0]);
-    EXPECT_NE(rank, std::string::npos) << "card text " << text;
-    const int32_t suit = body.size() > 1 ? body[1] - '0' : 0;
-    EXPECT_TRUE(suit >= 0 && suit <= 3) << "card text " << text;
-    TPlayingCard card;
-    card.Rank = static_cast<int32_t>(rank) + 1;
-    card.Suit = suit;
-    card.Color = ColorOfSuit(suit);
-    card.Image = table.Deck[CardNumber(card.Rank, suit)].Image;
+    const size_t rank = body.size() == 2 ? kRanks.find(body[0]) : std::string::npos;
+    const size_t column = body.size() == 2 ? kColumns.find(body[1]) : std::string::npos;
+    EXPECT_TRUE(rank != std::string::npos && column != std::string::npos) << "card text " << text;
+    if (rank == std::string::npos || column == std::string::npos)
+        return {};
+    TPlayingCard card = table.Deck[4 * static_cast<int32_t>(rank) + static_cast<int32_t>(column) + 1];
     card.FaceDown = faceDown;
     return card;
 }
+
+char SuitLetter(int32_t suit) { return kColumns[static_cast<size_t>(SuitOfColumn(suit))]; }
 
 std::string Describe(const TRow &row)
 {
     std::string text;
     for (int32_t i = 1; i <= row.Count; ++i) {
         const TPlayingCard &card = row.Cards[i];
+        const int32_t n = card.Number;
         if (!text.empty())
             text += ' ';
         if (card.FaceDown)
             text += '-';
-        text += card.Rank >= 1 && card.Rank <= 13 ? kRanks[static_cast<size_t>(card.Rank - 1)] : '?';
-        text += static_cast<char>('0' + card.Suit);
+        if (n >= 1 && n <= 52)
+            text += std::string{kRanks[static_cast<size_t>(RankOfCard(n) - 1)],
+                                kColumns[static_cast<size_t>(SheetColumnOfCard(n))]};
+        else
+            text += "??";
     }
     return text;
 }
+
+std::string Cards(const TCardtable &table, int32_t r) { return Describe(table.Rows[r]); }
 
 void SetCards(TCardtable &table, int32_t r, const std::string &cards)
 {
@@ -71,13 +77,10 @@ int32_t AddRow(TCardtable &table, int32_t kind, const std::string &cards, int32_
     return r;
 }
 
-void FillDeck(TCardtable &table)
+void Deal(TCardtable &table, const char *key, int32_t seed)
 {
-    for (int32_t n = 1; n <= 52; ++n) {
-        table.Deck[n].Rank = RankOfCard(n);
-        table.Deck[n].Suit = SuitOfCard(n);
-        table.Deck[n].Color = ColorOfSuit(table.Deck[n].Suit);
-    }
+    HeadlessWindow window(QSize(800, 600));
+    ASSERT_TRUE(DealGame(table, QString::fromLatin1(key), seed, window)) << key;
 }
 
 std::vector<std::pair<int32_t, int32_t>> CardsOnTable(const TCardtable &table)
@@ -89,8 +92,23 @@ std::vector<std::pair<int32_t, int32_t>> CardsOnTable(const TCardtable &table)
     return cards;
 }
 
-FixedClock::FixedClock(uint32_t ticks) : previous_(SetRandomClock(ReadFixedClock)) { fixedTicks = ticks; }
-FixedClock::~FixedClock() { SetRandomClock(previous_); }
+std::vector<int32_t> CountCardNumbers(const TCardtable &table)
+{
+    std::vector<int32_t> counts(53, 0);
+    for (int32_t r = 1; r <= table.RowCount; ++r)
+        for (int32_t i = 1; i <= table.Rows[r].Count; ++i) {
+            const int32_t n = table.Rows[r].Cards[i].Number;
+            ++counts[static_cast<size_t>(n >= 1 && n <= 52 ? n : 0)];
+        }
+    return counts;
+}
+
+FixedClock::FixedClock(uint32_t ticks) : previous_(Random().Clock)
+{
+    fixedTicks = ticks;
+    Random().Clock = ReadFixedClock;
+}
+FixedClock::~FixedClock() { Random().Clock = previous_; }
 void FixedClock::Set(uint32_t ticks) { fixedTicks = ticks; }
 
 void CardsetTest::SetUp()

@@ -1,6 +1,6 @@
-// What the game tests share: cards written as short texts, rows built from them, a deck whose
-// prototypes carry their ranks and suits without a cardset, a fixed clock for the random generator,
-// and a cardset written by the fixture writers for the tests that need pictures.
+// What the game tests share: cards written as short texts, rows built from them and read back, the
+// deal of a game by its key, a fixed clock for the random source, and a cardset written by the
+// fixture writers for the tests that need pictures.
 #pragma once
 
 #include "Cardtable.h"
@@ -17,12 +17,18 @@
 
 namespace gamestest {
 
-// A card as "<rank><suit>": rank A, 2..9, T, J, Q or K, suit 0..3; a leading '-' lays it face down.
-// "K2" is the king of suit 2, "-53" the five of suit 3 face down.
+// A card as rank (A 2..9 T J Q K) and the letter of its sheet column (C D H S), as the deal printer
+// writes it: "5H", "TS". A leading '-' lays it face down: "-KD". The column letters stand for suits
+// 0 (C), 1 (D), 3 (H) and 2 (S); C and S are one colour, D and H the other.
 tablino::TPlayingCard Card(const tablino::TCardtable &table, const std::string &text);
 
-// The cards of a row, bottom first, as blank-separated card texts.
+// The letter of the sheet column that holds the cards of `suit` (0..3).
+char SuitLetter(int32_t suit);
+
+// The cards of a row, bottom first, as blank-separated card texts; a card of no deck reads "??".
 std::string Describe(const tablino::TRow &row);
+// The same for row r of the table.
+std::string Cards(const tablino::TCardtable &table, int32_t r);
 
 // Replaces the cards of an existing row with `cards` (blank-separated card texts, may be empty).
 void SetCards(tablino::TCardtable &table, int32_t r, const std::string &cards);
@@ -30,13 +36,16 @@ void SetCards(tablino::TCardtable &table, int32_t r, const std::string &cards);
 // Adds a row of `kind` holding `cards`.
 int32_t AddRow(tablino::TCardtable &table, int32_t kind, const std::string &cards, int32_t dy = 0);
 
-// Gives the deck prototypes their rank, suit and colour as a cardset cut would, without pictures.
-void FillDeck(tablino::TCardtable &table);
+// Deals the game of `key` as the game menu does, with `seed` (0 = none), on a window no one sees.
+void Deal(tablino::TCardtable &table, const char *key, int32_t seed = 0);
 
 // (rank, suit) pairs of every card lying in rows 1..RowCount.
 std::vector<std::pair<int32_t, int32_t>> CardsOnTable(const tablino::TCardtable &table);
 
-// Replaces the clock of SeedFromClock for the lifetime of the object.
+// How often each card number 1..52 lies on the table (index 0 counts cards of no deck).
+std::vector<int32_t> CountCardNumbers(const tablino::TCardtable &table);
+
+// Replaces the clock of the random source for the lifetime of the object.
 class FixedClock {
 public:
     explicit FixedClock(uint32_t ticks);

@@ -19,7 +19,7 @@ protected:
         table_.Level = QStringLiteral("A");
         table_.DragDrop = true;
         table_.SourcePath = folder_.path();
-        DealKlondike(table_);
+        Deal(table_, "KLONDIKE");
         for (int32_t r = 1; r <= table_.RowCount; ++r)
             SetCards(table_, r, "");
         window_.SetTable(&table_);
@@ -52,11 +52,11 @@ protected:
 
 TEST_F(KlondikeByPointer, ARunDraggedOntoAFittingColumnMovesAndTheCardBelowTurns)
 {
-    SetCards(table_, 1, "-K0 93 82");
-    SetCards(table_, 2, "T0");
+    SetCards(table_, 1, "-KC 9H 8S");
+    SetCards(table_, 2, "TC");
     DragFromTo(On(1, 2), On(2, 1));
-    EXPECT_EQ(Describe(table_.Rows[1]), "K0");
-    EXPECT_EQ(Describe(table_.Rows[2]), "T0 93 82");
+    EXPECT_EQ(Describe(table_.Rows[1]), "KC");
+    EXPECT_EQ(Describe(table_.Rows[2]), "TC 9H 8S");
     EXPECT_EQ(table_.SourceRow + table_.TargetRow, 0);
     const TRow &target = table_.Rows[2];
     EXPECT_EQ(window_.BackBuffer().copy(target.X, target.Y + 2 * target.DY, table_.CardWidth, table_.CardHeight),
@@ -65,11 +65,11 @@ TEST_F(KlondikeByPointer, ARunDraggedOntoAFittingColumnMovesAndTheCardBelowTurns
 
 TEST_F(KlondikeByPointer, ARefusedDropPutsTheCardsBack)
 {
-    SetCards(table_, 1, "-K0 93 82");
-    SetCards(table_, 2, "T0");
+    SetCards(table_, 1, "-KC 9H 8S");
+    SetCards(table_, 2, "TC");
     DragFromTo(On(1, 3), On(2, 1)); // an eight on a ten
-    EXPECT_EQ(Describe(table_.Rows[1]), "-K0 93 82");
-    EXPECT_EQ(Describe(table_.Rows[2]), "T0");
+    EXPECT_EQ(Describe(table_.Rows[1]), "-KC 9H 8S");
+    EXPECT_EQ(Describe(table_.Rows[2]), "TC");
     const TRow &source = table_.Rows[1];
     EXPECT_EQ(window_.BackBuffer().copy(source.X, source.Y + 2 * source.DY, table_.CardWidth, table_.CardHeight),
               *table_.Deck[CardNumber(8, 2)].Image)
@@ -79,9 +79,9 @@ TEST_F(KlondikeByPointer, ARefusedDropPutsTheCardsBack)
 TEST_F(KlondikeByPointer, ClickSelectWithARightClickCancel)
 {
     table_.DragDrop = false;
-    SetCards(table_, 1, "-K0 93");
-    SetCards(table_, 2, "T0");
-    SetCards(table_, 3, "T2");
+    SetCards(table_, 1, "-KC 9H");
+    SetCards(table_, 2, "TC");
+    SetCards(table_, 3, "TS");
     Click(On(1, 2));
     EXPECT_EQ(table_.SourceRow, 1);
     Click(On(2, 1), MouseButton::Right);
@@ -89,18 +89,18 @@ TEST_F(KlondikeByPointer, ClickSelectWithARightClickCancel)
     Click(On(2, 1)); // a new selection: the ten
     EXPECT_EQ(table_.SourceRow, 2);
     Click(On(3, 1)); // ten on ten: refused, the selection ends
-    EXPECT_EQ(Describe(table_.Rows[3]), "T2");
+    EXPECT_EQ(Describe(table_.Rows[3]), "TS");
     Click(On(1, 2));
     Click(On(3, 1));
-    EXPECT_EQ(Describe(table_.Rows[3]), "T2 93");
-    EXPECT_EQ(Describe(table_.Rows[1]), "K0");
+    EXPECT_EQ(Describe(table_.Rows[3]), "TS 9H");
+    EXPECT_EQ(Describe(table_.Rows[1]), "KC");
 }
 
 TEST_F(KlondikeByPointer, AStockClickTurnsACardAndAnEmptyPressSounds)
 {
-    SetCards(table_, 8, "-50 -61");
+    SetCards(table_, 8, "-5C -6D");
     Click(On(8, 1));
-    EXPECT_EQ(Describe(table_.Rows[9]), "61");
+    EXPECT_EQ(Describe(table_.Rows[9]), "6D");
     EXPECT_EQ(table_.SourceRow, 0);
     Click({995, 1395}); // nothing there
     EXPECT_EQ(window_.PlayedWaves.size(), 1);

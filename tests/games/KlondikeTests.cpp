@@ -19,15 +19,14 @@ class KlondikeRules : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FillDeck(table_);
         table_.CardWidth = 70;
         table_.CardHeight = 100;
         table_.DragDrop = true;
-        DealKlondike(table_);
+        Deal(table_, "KLONDIKE");
     }
     void Lay(const Position &position)
     {
-        for (int32_t r = 1; r <= kRows; ++r) {
+        for (int32_t r = 1; r <= table_.RowCount; ++r) {
             const auto found = position.find(r);
             SetCards(table_, r, found == position.end() ? "" : found->second);
         }
@@ -79,16 +78,16 @@ TEST_F(KlondikeRules, TheDealFillsSevenColumnsAndTheStock)
 TEST_F(KlondikeRules, AGoldenDeal)
 {
     FixedClock clock(1);
-    DealKlondike(table_);
+    Deal(table_, "KLONDIKE");
     const char *expected[] = {
-        "A1",
-        "-Q0 33",
-        "-43 -93 50",
-        "-30 -52 -63 20",
-        "-70 -A2 -J2 -42 Q2",
-        "-J0 -51 -T0 -T1 -40 J3",
-        "-71 -22 -Q1 -K3 -Q3 -73 83",
-        "-A0 -91 -80 -92 -K1 -K2 -81 -T3 -90 -31 -41 -82 -21 -J1 -32 -T2 -61 -60 -A3 -K0 -53 -23 -72 -62",
+        "AD",
+        "-QC 3H",
+        "-4H -9H 5C",
+        "-3C -5S -6H 2C",
+        "-7C -AS -JS -4S QS",
+        "-JC -5D -TC -TD -4C JH",
+        "-7D -2S -QD -KH -QH -7H 8H",
+        "-AC -9D -8C -9S -KD -KS -8D -TH -9C -3D -4D -8S -2D -JD -3S -TS -6D -6C -AH -KC -5H -2H -7S -6S",
     };
     for (int32_t r = 1; r <= 8; ++r)
         EXPECT_EQ(Cards(r), expected[r - 1]) << "row " << r;
@@ -98,7 +97,7 @@ TEST_F(KlondikeRules, TheDealPlacesTheRowsFromTheCardSizeAndOrigin)
 {
     table_.CardWidth = 80, table_.CardHeight = 120; // gx 2, gy 2, P 82, F 13
     table_.OriginX = 5, table_.OriginY = 7;
-    DealKlondike(table_);
+    Deal(table_, "KLONDIKE");
     const int32_t bottom = 2 + 7 + 18 * 13 + 120;
     const struct {
         int32_t row, x, y, dy;
@@ -119,21 +118,21 @@ TEST_F(KlondikeRules, SelectDecidesWhatMayBeLifted)
         Position position;
         int32_t row, s, expected;
     } cases[] = {
-        {"a face-down card", "A", {{1, "-K0 Q1"}}, 1, 1, kRefused},
-        {"the top card", "A", {{1, "-K0 Q1"}}, 1, 2, kPicked},
-        {"inside a face-up run, Easy", "A", {{1, "-K0 Q1 J0 T1"}}, 1, 3, kPicked},
-        {"inside a face-up run, Medium", "B", {{1, "-K0 Q1 J0 T1"}}, 1, 3, kRefused},
-        {"inside a face-up run, Hard", "C", {{1, "-K0 Q1 J0 T1"}}, 1, 3, kRefused},
-        {"inside a face-up run, unknown level", "", {{1, "-K0 Q1 J0 T1"}}, 1, 3, kPicked},
-        {"a whole run, Medium", "B", {{1, "-K0 Q1 J0 T1"}}, 1, 2, kPicked},
-        {"a whole column, Medium", "B", {{1, "Q1 J0 T1"}}, 1, 1, kPicked},
-        {"the top card of a run, Medium", "B", {{1, "-K0 Q1 J0 T1"}}, 1, 4, kPicked},
-        {"the waste's top card, Hard", "C", {{kWaste, "50 61 72"}}, kWaste, 3, kPicked},
-        {"a foundation card", "A", {{10, "A0 20"}}, 10, 2, kRefused},
-        {"a foundation card, Hard", "C", {{10, "A0 20"}}, 10, 2, kRefused},
+        {"a face-down card", "A", {{1, "-KC QD"}}, 1, 1, kRefused},
+        {"the top card", "A", {{1, "-KC QD"}}, 1, 2, kPicked},
+        {"inside a face-up run, Easy", "A", {{1, "-KC QD JC TD"}}, 1, 3, kPicked},
+        {"inside a face-up run, Medium", "B", {{1, "-KC QD JC TD"}}, 1, 3, kRefused},
+        {"inside a face-up run, Hard", "C", {{1, "-KC QD JC TD"}}, 1, 3, kRefused},
+        {"inside a face-up run, unknown level", "", {{1, "-KC QD JC TD"}}, 1, 3, kPicked},
+        {"a whole run, Medium", "B", {{1, "-KC QD JC TD"}}, 1, 2, kPicked},
+        {"a whole column, Medium", "B", {{1, "QD JC TD"}}, 1, 1, kPicked},
+        {"the top card of a run, Medium", "B", {{1, "-KC QD JC TD"}}, 1, 4, kPicked},
+        {"the waste's top card, Hard", "C", {{kWaste, "5C 6D 7S"}}, kWaste, 3, kPicked},
+        {"a foundation card", "A", {{10, "AC 2C"}}, 10, 2, kRefused},
+        {"a foundation card, Hard", "C", {{10, "AC 2C"}}, 10, 2, kRefused},
         {"no card under the pointer", "A", {}, 2, 0, kRefused},
-        {"the stock", "A", {{kStock, "-A0 -21"}}, kStock, 2, kActed},
-        {"the empty stock", "B", {{kWaste, "A0 21"}}, kStock, 0, kActed},
+        {"the stock", "A", {{kStock, "-AC -2D"}}, kStock, 2, kActed},
+        {"the empty stock", "B", {{kWaste, "AC 2D"}}, kStock, 0, kActed},
     };
     for (const Case &c : cases) {
         table_.Level = QString::fromLatin1(c.level);
@@ -153,12 +152,12 @@ TEST_F(KlondikeRules, TheStockDealsOneOrOnHardThreeCardsAndRefillsWithoutLimit)
         const char *stockAfter, *wasteAfter;
         int32_t redeals;
     } cases[] = {
-        {"A", "-A0 -21 -32", "", "-A0 -21", "32", 0},
-        {"B", "-A0 -21 -32", "", "-A0 -21", "32", 0},
-        {"", "-A0 -21 -32", "", "-A0 -21", "32", 0},
-        {"C", "-A0 -21 -32 -43", "", "-A0", "43 32 21", 0},
-        {"C", "-A0 -21", "43", "", "43 21 A0", 0},
-        {"C", "", "43 32 21 A0", "-A0 -21 -32 -43", "", 1},
+        {"A", "-AC -2D -3S", "", "-AC -2D", "3S", 0},
+        {"B", "-AC -2D -3S", "", "-AC -2D", "3S", 0},
+        {"", "-AC -2D -3S", "", "-AC -2D", "3S", 0},
+        {"C", "-AC -2D -3S -4H", "", "-AC", "4H 3S 2D", 0},
+        {"C", "-AC -2D", "4H", "", "4H 2D AC", 0},
+        {"C", "", "4H 3S 2D AC", "-AC -2D -3S -4H", "", 1},
         {"A", "", "", "", "", 1},
     };
     for (const Case &c : cases) {
@@ -187,31 +186,31 @@ TEST_F(KlondikeRules, DropMovesByTheLevelsRules)
         const char *fromAfter, *toAfter;
         int32_t on = -1; // the target card under the drop point; -1 its top card
     } cases[] = {
-        {"part of a run onto a column, Easy", "A", {{1, "-K0 Q1 J0 T1"}, {2, "Q3"}}, 1, 3, 2, true, "-K0 Q1", "Q3 J0 T1"},
-        {"part of a run onto a column, Medium", "B", {{1, "-K0 Q1 J0 T1"}, {2, "Q3"}}, 1, 3, 2, false,
-         "-K0 Q1 J0 T1", "Q3"},
-        {"a whole run, Medium, turns up the card below", "B", {{1, "-K0 J0 T1"}, {2, "Q3"}}, 1, 2, 2, true, "K0",
-         "Q3 J0 T1"},
-        {"a whole column, Hard", "C", {{1, "J0 T1"}, {2, "Q3"}}, 1, 1, 2, true, "", "Q3 J0 T1"},
-        {"the top of a run onto a column, Medium", "B", {{1, "-50 Q1 J0"}, {2, "Q3"}}, 1, 3, 2, false, "-50 Q1 J0",
-         "Q3"},
-        {"the top of a run onto a foundation, Medium", "B", {{1, "-50 Q1 J0"}, {10, "A0 20 30 40 50 60 70 80 90 T0"}},
-         1, 3, 10, true, "-50 Q1", "A0 20 30 40 50 60 70 80 90 T0 J0"},
-        {"the waste's card onto a column, Hard", "C", {{kWaste, "52 J0"}, {2, "Q3"}}, kWaste, 2, 2, true, "52",
-         "Q3 J0"},
-        {"the same colour", "A", {{1, "J1"}, {2, "Q3"}}, 1, 1, 2, false, "J1", "Q3"},
-        {"not one rank lower", "A", {{1, "J0"}, {2, "K3"}}, 1, 1, 2, false, "J0", "K3"},
-        {"not onto the top card", "A", {{1, "J1"}, {2, "K1 Q0"}}, 1, 1, 2, false, "J1", "K1 Q0", 1},
-        {"a king into an empty column", "B", {{1, "-50 K1 Q0"}}, 1, 2, 3, true, "50", "K1 Q0"},
-        {"a queen into an empty column", "A", {{1, "-50 Q1"}}, 1, 2, 3, false, "-50 Q1", ""},
-        {"an ace onto an empty foundation", "A", {{kWaste, "A3"}}, kWaste, 1, 11, true, "", "A3"},
-        {"a two onto an empty foundation", "A", {{kWaste, "23"}}, kWaste, 1, 11, false, "23", ""},
-        {"another suit onto a foundation", "A", {{kWaste, "21"}, {10, "A0"}}, kWaste, 1, 10, false, "21", "A0"},
-        {"a run onto a foundation goes whole", "B", {{1, "-K0 52 41"}, {12, "A2 22 32 42"}}, 1, 2, 12, true, "K0",
-         "A2 22 32 42 52 41"},
-        {"unknown level: onto a column's card", "", {{1, "J0"}, {2, "Q3"}}, 1, 1, 2, false, "J0", "Q3"},
-        {"unknown level: a king into an empty column", "", {{1, "-50 K1"}}, 1, 2, 3, true, "50", "K1"},
-        {"unknown level: onto a foundation", "", {{1, "-50 A1"}}, 1, 2, 10, true, "50", "A1"},
+        {"part of a run onto a column, Easy", "A", {{1, "-KC QD JC TD"}, {2, "QH"}}, 1, 3, 2, true, "-KC QD", "QH JC TD"},
+        {"part of a run onto a column, Medium", "B", {{1, "-KC QD JC TD"}, {2, "QH"}}, 1, 3, 2, false,
+         "-KC QD JC TD", "QH"},
+        {"a whole run, Medium, turns up the card below", "B", {{1, "-KC JC TD"}, {2, "QH"}}, 1, 2, 2, true, "KC",
+         "QH JC TD"},
+        {"a whole column, Hard", "C", {{1, "JC TD"}, {2, "QH"}}, 1, 1, 2, true, "", "QH JC TD"},
+        {"the top of a run onto a column, Medium", "B", {{1, "-5C QD JC"}, {2, "QH"}}, 1, 3, 2, false, "-5C QD JC",
+         "QH"},
+        {"the top of a run onto a foundation, Medium", "B", {{1, "-5C QD JC"}, {10, "AC 2C 3C 4C 5C 6C 7C 8C 9C TC"}},
+         1, 3, 10, true, "-5C QD", "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC"},
+        {"the waste's card onto a column, Hard", "C", {{kWaste, "5S JC"}, {2, "QH"}}, kWaste, 2, 2, true, "5S",
+         "QH JC"},
+        {"the same colour", "A", {{1, "JD"}, {2, "QH"}}, 1, 1, 2, false, "JD", "QH"},
+        {"not one rank lower", "A", {{1, "JC"}, {2, "KH"}}, 1, 1, 2, false, "JC", "KH"},
+        {"not onto the top card", "A", {{1, "JD"}, {2, "KD QC"}}, 1, 1, 2, false, "JD", "KD QC", 1},
+        {"a king into an empty column", "B", {{1, "-5C KD QC"}}, 1, 2, 3, true, "5C", "KD QC"},
+        {"a queen into an empty column", "A", {{1, "-5C QD"}}, 1, 2, 3, false, "-5C QD", ""},
+        {"an ace onto an empty foundation", "A", {{kWaste, "AH"}}, kWaste, 1, 11, true, "", "AH"},
+        {"a two onto an empty foundation", "A", {{kWaste, "2H"}}, kWaste, 1, 11, false, "2H", ""},
+        {"another suit onto a foundation", "A", {{kWaste, "2D"}, {10, "AC"}}, kWaste, 1, 10, false, "2D", "AC"},
+        {"a run onto a foundation goes whole", "B", {{1, "-KC 5S 4D"}, {12, "AS 2S 3S 4S"}}, 1, 2, 12, true, "KC",
+         "AS 2S 3S 4S 5S 4D"},
+        {"unknown level: onto a column's card", "", {{1, "JC"}, {2, "QH"}}, 1, 1, 2, false, "JC", "QH"},
+        {"unknown level: a king into an empty column", "", {{1, "-5C KD"}}, 1, 2, 3, true, "5C", "KD"},
+        {"unknown level: onto a foundation", "", {{1, "-5C AD"}}, 1, 2, 10, true, "5C", "AD"},
     };
     for (const Case &c : cases) {
         table_.Level = QString::fromLatin1(c.level);
@@ -232,11 +231,11 @@ TEST_F(KlondikeRules, AutoFinishBecomesAvailableWhenNothingIsHiddenOrLeftToDeal)
         int32_t from, s, to;
         bool available;
     } cases[] = {
-        {"the last face-down card turns up", {{1, "-50 Q1"}, {2, "K0"}}, 1, 2, 2, true},
-        {"a refused drop counts too", {{1, "50 Q1"}, {2, "K1"}}, 1, 2, 2, true},
-        {"a card still face down", {{1, "-50 -61 Q1"}, {2, "K0"}}, 1, 3, 2, false},
-        {"cards left in the waste", {{1, "-50 Q1"}, {2, "K0"}, {kWaste, "A2"}}, 1, 2, 2, false},
-        {"cards left in the stock", {{1, "-50 Q1"}, {2, "K0"}, {kStock, "-A2"}}, 1, 2, 2, false},
+        {"the last face-down card turns up", {{1, "-5C QD"}, {2, "KC"}}, 1, 2, 2, true},
+        {"a refused drop counts too", {{1, "5C QD"}, {2, "KD"}}, 1, 2, 2, true},
+        {"a card still face down", {{1, "-5C -6D QD"}, {2, "KC"}}, 1, 3, 2, false},
+        {"cards left in the waste", {{1, "-5C QD"}, {2, "KC"}, {kWaste, "AS"}}, 1, 2, 2, false},
+        {"cards left in the stock", {{1, "-5C QD"}, {2, "KC"}, {kStock, "-AS"}}, 1, 2, 2, false},
     };
     for (const Case &c : cases) {
         table_.AutoFinishAvailable = false;

@@ -1,5 +1,6 @@
-// Fitting a dealt game to the window with a real cardset: the rescale of every image, the origin and
-// the placement of the rows.
+// Fitting a dealt game to the window with a real cardset: the rescale of every image as drawn, the
+// origin and the placement of the rows.
+#include "CardPictures.h"
 #include "Cardset.h"
 #include "GameStart.h"
 #include "GameTable.h"
@@ -21,25 +22,39 @@ protected:
     void SetUp() override
     {
         CardsetTest::SetUp();
-        DealKlondike(table_); // fan 11, gap 2: 724 × 400 units
+        Deal(table_, "KLONDIKE"); // fan 11, gap 2: 724 × 400 units
     }
     void LayOut(QSize client)
     {
         window_.Resize(client);
         LayoutTable(table_, kStatusBar, window_);
     }
-    // Every image the rescale touches or remakes.
-    std::vector<const QImage *> AllImages() const
+    // Every image the rescale touches or remakes, as the window draws it.
+    std::vector<const QImage *> AllImages()
     {
         std::vector<const QImage *> images;
         for (int32_t n = 1; n <= 52; ++n)
-            images.push_back(&table_.DeckImages[n]);
+            images.push_back(&Drawn(table_.DeckImages[n]));
         for (int32_t kind = kFirstFoundation; kind <= kLastFoundation; ++kind)
-            images.push_back(&table_.FoundationImages[kind]);
+            images.push_back(&Drawn(table_.FoundationImages[kind]));
         for (const QImage *image : std::initializer_list<const QImage *>{&table_.BackImage, &table_.EmptyImageAmiga,
                                                                          &table_.EmptyImage, &table_.BlockedImage})
-            images.push_back(image);
+            images.push_back(&Drawn(*image));
         return images;
+    }
+    // The picture the window draws for one of the table's pictures.
+    const QImage &Drawn(const QImage &picture) { return window_.Pictures().Ready(table_, picture); }
+    // The natural pictures of a table with the same cardset, never laid out.
+    void ExpectNaturalPictures()
+    {
+        TCardtable natural;
+        ASSERT_TRUE(LoadCardset(natural, nullptr, cardsetPath_));
+        for (int32_t n = 1; n <= 52; ++n)
+            ASSERT_EQ(table_.DeckImages[n], natural.DeckImages[n]) << "card " << n;
+        for (int32_t kind = kFirstFoundation; kind <= kLastFoundation; ++kind)
+            ASSERT_EQ(table_.FoundationImages[kind], natural.FoundationImages[kind]) << "placeholder " << kind;
+        EXPECT_EQ(table_.BackImage, natural.BackImage);
+        EXPECT_EQ(table_.EmptyImageAmiga, natural.EmptyImageAmiga);
     }
 
     HeadlessWindow window_{QSize(1000, 540)};
@@ -62,19 +77,20 @@ TEST_F(LayoutTableTest, ScalingRescalesEveryImageFramesItAndPlacesTheRows)
     LayOut(QSize(1000, 539)); // 519 of 520 pixels high: 99 %
     ASSERT_EQ(table_.CardWidth, 87);
     ASSERT_EQ(table_.CardHeight, 128);
-    ScaleCardImages(table_);
+    window_.Pictures().ScaleAll(table_);
     for (const QImage *image : AllImages())
         EXPECT_EQ(image->size(), QSize(87, 128));
 
     TCardtable natural;
     ASSERT_TRUE(LoadCardset(natural, nullptr, cardsetPath_));
     for (int32_t n : {1, 2, 27, 52}) {
-        const QImage &card = table_.DeckImages[n];
+        const QImage &card = Drawn(table_.DeckImages[n]);
         const QRgb corner = natural.DeckImages[n].pixel(0, 0);
         for (QPoint p : {QPoint(0, 0), QPoint(86, 0), QPoint(0, 127), QPoint(86, 127), QPoint(40, 0), QPoint(86, 60)})
             EXPECT_EQ(card.pixel(p), corner) << "card " << n << " at " << p.x() << ", " << p.y();
-        EXPECT_EQ(table_.Deck[n].Image, &card) << "cards in rows see the scaled face";
+        EXPECT_EQ(&Drawn(*table_.Deck[n].Image), &card) << "cards in rows see the scaled face";
     }
+    ExpectNaturalPictures(); // the table keeps its natural pictures
 
     // W 87, H 128: gx 2, gy 3, P 89, F 14; used height 18 × 14 + 2 × 128 + 3 = 511.
     EXPECT_EQ(table_.OriginX, 188) << "(1000 - 7 × 89) / 2 = 188.5 rounds to even";
@@ -101,30 +117,37 @@ TEST_F(LayoutTableTest, DrawingScalesThePicturesItShowsAndPaintsWhatScalingAllWo
     const TPlayingCard &buried = table_.Rows[kLastColumn].Cards[1];
     ASSERT_TRUE(buried.FaceDown);
     EXPECT_EQ(buried.Image->size(), QSize(88, 130)) << "laid out, not yet drawn";
+    EXPECT_EQ(window_.Pictures().Kept(table_, *buried.Image), nullptr) << "laid out, not yet drawn";
 
     window_.SetTable(&table_);
     window_.InvalidateAll();
     ASSERT_TRUE(window_.Paint());
     const QImage lazily = window_.BackBuffer().copy();
-    EXPECT_EQ(table_.BackImage.size(), QSize(87, 128));
-    EXPECT_EQ(buried.Image->size(), QSize(88, 130)) << "a hidden face stays as it was";
+    const QImage *back = window_.Pictures().Kept(table_, table_.BackImage);
+    ASSERT_NE(back, nullptr) << "the back was drawn";
+    EXPECT_EQ(back->size(), QSize(87, 128));
+    EXPECT_EQ(window_.Pictures().Kept(table_, *buried.Image), nullptr) << "a hidden face stays as it was";
+    EXPECT_EQ(buried.Image->size(), QSize(88, 130)) << "the table's own picture is never scaled";
 
-    ScaleCardImages(table_);
-    EXPECT_EQ(buried.Image->size(), QSize(87, 128));
+    window_.Pictures().ScaleAll(table_);
+    const QImage *face = window_.Pictures().Kept(table_, *buried.Image);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->size(), QSize(87, 128));
     window_.InvalidateAll();
     ASSERT_TRUE(window_.Paint());
     EXPECT_EQ(window_.BackBuffer(), lazily);
+    ExpectNaturalPictures();
 }
 
 TEST_F(LayoutTableTest, RepeatedFittingStartsFromTheNaturalPicturesEachTime)
 {
     LayOut(QSize(700, 400));
-    ScaleCardImages(table_);
+    window_.Pictures().ScaleAll(table_);
     std::vector<QImage> once;
     for (const QImage *image : AllImages())
         once.push_back(*image);
     LayOut(QSize(700, 400));
-    ScaleCardImages(table_);
+    window_.Pictures().ScaleAll(table_);
     const std::vector<const QImage *> again = AllImages();
     for (size_t i = 0; i < once.size(); ++i)
         EXPECT_EQ(*again[i], once[i]) << "image " << i;
@@ -137,7 +160,7 @@ TEST_F(LayoutTableTest, ATinyWindowStillGivesCardsEightPixelsWide)
     LayOut(QSize(30, 25));
     EXPECT_EQ(table_.CardWidth, 8);
     EXPECT_EQ(table_.CardHeight, 13);
-    ScaleCardImages(table_);
+    window_.Pictures().ScaleAll(table_);
     for (const QImage *image : AllImages())
         EXPECT_EQ(image->size(), QSize(8, 13));
     EXPECT_LT(table_.OriginX, 0) << "the game is wider than the window and centred over it";
@@ -162,7 +185,7 @@ TEST_F(LayoutTableTest, AKeyOfNoGameLeavesTheTableAsItIs)
     table_.GamePlayed = QStringLiteral("NOGAME");
     LayOut(QSize(1000, 800));
     EXPECT_EQ(table_.CardWidth, width);
-    EXPECT_EQ(ReadyImage(table_, table_.DeckImages[5]).width(), width) << "as drawn";
+    EXPECT_EQ(Drawn(table_.DeckImages[5]).width(), width) << "as drawn";
     EXPECT_EQ(table_.Rows[3].X, x);
     EXPECT_EQ(table_.OriginY, originY);
 }
@@ -174,9 +197,8 @@ namespace {
 TEST(LayoutTableWithoutCardset, KeepsTheCardSizeAndPlacesTheRows)
 {
     TCardtable table;
-    FillDeck(table);
     table.CardWidth = 71, table.CardHeight = 96;
-    DealKlondike(table);
+    Deal(table, "KLONDIKE");
     HeadlessWindow window(QSize(300, 200));
     for (int i = 0; i < 2; ++i) {
         LayoutTable(table, 20, window);

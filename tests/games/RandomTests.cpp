@@ -33,28 +33,30 @@ std::map<int32_t, int32_t> Tally(const std::vector<int32_t> &numbers)
 
 TEST(Random, FollowsTheLinearCongruentialSequenceInUnsigned32Bits)
 {
-    RandomState = 1;
+    RandomSource random;
+    random.State = 1;
     const std::pair<uint32_t, uint32_t> expected[] = {
         {134775814u, 31}, {3698175007u, 861}, {870078620u, 202}, {1172187917u, 272}, {2884733762u, 671}};
     for (const auto &[state, draw] : expected) {
-        EXPECT_EQ(NextRandom(1000), draw);
-        EXPECT_EQ(RandomState, state);
+        EXPECT_EQ(random.Next(1000), draw);
+        EXPECT_EQ(random.State, state);
     }
-    RandomState = 0xFFFFFFFFu;
-    EXPECT_EQ(NextRandom(0), 0u);
-    EXPECT_EQ(RandomState, 0xFFFFFFFFu * 134775813u + 1u) << "the state advances even for an empty range";
+    random.State = 0xFFFFFFFFu;
+    EXPECT_EQ(random.Next(0), 0u);
+    EXPECT_EQ(random.State, 0xFFFFFFFFu * 134775813u + 1u) << "the state advances even for an empty range";
 }
 
 TEST(Random, RandomBetweenDrawsFromTheLowerBoundUpwardInEitherOrder)
 {
-    RandomState = 1;
-    EXPECT_EQ(RandomBetween(10, 1010), 10 + 31);
-    RandomState = 1;
-    EXPECT_EQ(RandomBetween(1010, 10), 10 + 31) << "reversed bounds draw from the lower one";
-    RandomState = 7;
-    EXPECT_EQ(RandomBetween(4, 4), 4);
+    RandomSource random;
+    random.State = 1;
+    EXPECT_EQ(random.Between(10, 1010), 10 + 31);
+    random.State = 1;
+    EXPECT_EQ(random.Between(1010, 10), 10 + 31) << "reversed bounds draw from the lower one";
+    random.State = 7;
+    EXPECT_EQ(random.Between(4, 4), 4);
     for (int i = 0; i < 1000; ++i) {
-        const int32_t r = RandomBetween(1, 53);
+        const int32_t r = random.Between(1, 53);
         ASSERT_GE(r, 1);
         ASSERT_LE(r, 52);
     }
@@ -63,14 +65,33 @@ TEST(Random, RandomBetweenDrawsFromTheLowerBoundUpwardInEitherOrder)
 TEST(Random, SeedFromClockTakesTheClocksLowBits)
 {
     FixedClock clock(0xDEADBEEFu);
-    SeedFromClock();
-    EXPECT_EQ(RandomState, 0xDEADBEEFu);
-    SetRandomClock(nullptr);
-    const uint32_t first = (SeedFromClock(), RandomState);
+    Random().SeedFromClock();
+    EXPECT_EQ(Random().State, 0xDEADBEEFu);
+    RandomSource real;
+    EXPECT_EQ(real.Clock, &HighResolutionTicks) << "a new source reads the high-resolution clock";
+    const uint32_t first = (real.SeedFromClock(), real.State);
     uint32_t later = first;
     for (int i = 0; i < 1000000 && later == first; ++i)
-        later = (SeedFromClock(), RandomState);
+        later = (real.SeedFromClock(), real.State);
     EXPECT_NE(later, first) << "the real clock advances";
+}
+
+// Every deal draws from the one source, so what a test sets there decides the deal, and a reset
+// puts the program's own clock back.
+TEST(Random, TheDealsDrawFromTheOneSourceAndAResetRestoresIt)
+{
+    {
+        FixedClock clock(17);
+        Random().State = 5;
+        EXPECT_EQ(Shuffled(52, kPermutation, false, 0, 1), Shuffled(52, kPermutation, true, 17, 1))
+            << "the clock's reading seeds the deal";
+        EXPECT_NE(Random().State, 5u) << "the deal drew from the program's source";
+    }
+    Random().Clock = [] { return 99u; };
+    Random().State = 1234;
+    ResetRandom();
+    EXPECT_EQ(Random().State, 0u);
+    EXPECT_EQ(Random().Clock, &HighResolutionTicks);
 }
 
 // A numbered deal is a promise to the player: the same seed deals the same cards everywhere.

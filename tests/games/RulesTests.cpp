@@ -18,12 +18,11 @@ protected:
     {
         ASSERT_TRUE(folder_.isValid());
         table_.SourcePath = folder_.path(); // no win picture, no sounds: the window records what is asked
-        FillDeck(table_);
         table_.CardWidth = 70;
         table_.CardHeight = 100;
         table_.DragDrop = true;
-        DealKlondike(table_);
-        for (int32_t r = 1; r <= kRows; ++r)
+        Deal(table_, "KLONDIKE");
+        for (int32_t r = 1; r <= table_.RowCount; ++r)
             SetCards(table_, r, "");
     }
     int32_t WinsShown() const { return static_cast<int32_t>(window_.PlayedWaves.count(WinWave())); }
@@ -41,9 +40,9 @@ protected:
         for (int32_t suit = 0; suit < 4; ++suit) {
             std::string cards;
             for (const char *rank : {"A", "2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q"})
-                cards += std::string(cards.empty() ? "" : " ") + rank + std::to_string(suit);
+                cards += std::string(cards.empty() ? "" : " ") + rank + SuitLetter(suit);
             SetCards(table_, kFirstFoundationRow + suit, cards);
-            SetCards(table_, 1 + suit, "K" + std::to_string(suit));
+            SetCards(table_, 1 + suit, std::string("K") + SuitLetter(suit));
         }
     }
 
@@ -54,20 +53,20 @@ protected:
 
 TEST_F(Rules, AKeyOfNoGameKeepsTheDefaultsAndChangesNothing)
 {
-    SetCards(table_, 1, "-50 Q1");
-    SetCards(table_, 2, "K0");
-    SetCards(table_, kStock, "-A2");
-    for (const char *key : {"NOGAME", "klondike", "", "HANOI"}) {
+    SetCards(table_, 1, "-5C QD");
+    SetCards(table_, 2, "KC");
+    SetCards(table_, kStock, "-AS");
+    for (const char *key : {"NOGAME", "klondike", "", "NO SUCH GAME"}) {
         table_.GamePlayed = QString::fromLatin1(key);
         table_.SourceRow = kStock;
         table_.Rows[kStock].SelStart = 1;
         EXPECT_EQ(SelectRule(table_, kStock, window_), kPicked) << key;
-        EXPECT_EQ(Cards(kStock), "-A2") << key << ": no stock turned";
+        EXPECT_EQ(Cards(kStock), "-AS") << key << ": no stock turned";
         table_.SourceRow = 1;
         table_.Rows[1].SelStart = 2;
         table_.Rows[2].SelStart = 1;
         EXPECT_FALSE(DropRule(table_, 2, window_)) << key;
-        EXPECT_EQ(Cards(2), "K0") << key;
+        EXPECT_EQ(Cards(2), "KC") << key;
         EXPECT_FALSE(CheckWin(table_, window_)) << key;
         AutoFinish(table_, window_);
         EXPECT_TRUE(window_.Pending().isEmpty()) << key << ": auto finish does not even repaint";
@@ -89,12 +88,12 @@ TEST_F(Rules, ADropIsJudgedOnlyWhenACardIsPicked)
         {"a selection above the top card", 1, 3},
     };
     for (const Case &c : cases) {
-        SetCards(table_, 1, "-50 K1");
+        SetCards(table_, 1, "-5C KD");
         table_.SourceRow = c.source;
         table_.Rows[1].SelStart = c.selStart;
         table_.Rows[3].SelStart = 0;
         EXPECT_FALSE(DropRule(table_, 3, window_)) << c.what;
-        EXPECT_EQ(Cards(1), "-50 K1") << c.what;
+        EXPECT_EQ(Cards(1), "-5C KD") << c.what;
         EXPECT_EQ(table_.Rows[3].Count, 0) << c.what;
     }
     table_.SourceRow = 1;
@@ -140,7 +139,7 @@ TEST_F(Rules, AutoFinishFillsTheFoundationsInRowOrderAndThenCelebrates)
     for (int32_t c = 0; c < 4; ++c) {
         std::string cards;
         for (const char *rank : {"K", "Q", "J", "T", "9", "8", "7", "6", "5", "4", "3", "2", "A"})
-            cards += std::string(cards.empty() ? "" : " ") + rank + std::to_string(suits[c]);
+            cards += std::string(cards.empty() ? "" : " ") + rank + SuitLetter(suits[c]);
         SetCards(table_, 1 + c, cards);
     }
     AutoFinish(table_, window_);
@@ -159,24 +158,24 @@ TEST_F(Rules, AutoFinishStopsWhenAPassMovesNothing)
 {
     table_.GamePlayed = QStringLiteral("KLONDIKE");
     // The twos lie under nines of the other suit: after the aces nothing can move.
-    SetCards(table_, 1, "20 91");
-    SetCards(table_, 2, "21 90");
-    SetCards(table_, 3, "A1");
-    SetCards(table_, 4, "A0");
+    SetCards(table_, 1, "2C 9D");
+    SetCards(table_, 2, "2D 9C");
+    SetCards(table_, 3, "AD");
+    SetCards(table_, 4, "AC");
     AutoFinish(table_, window_); // must come back
     EXPECT_TRUE(WholeWindowPainted());
-    EXPECT_EQ(Cards(1), "20 91");
-    EXPECT_EQ(Cards(2), "21 90");
-    EXPECT_EQ(Cards(kFirstFoundationRow), "A1");
-    EXPECT_EQ(Cards(kFirstFoundationRow + 1), "A0");
+    EXPECT_EQ(Cards(1), "2C 9D");
+    EXPECT_EQ(Cards(2), "2D 9C");
+    EXPECT_EQ(Cards(kFirstFoundationRow), "AD");
+    EXPECT_EQ(Cards(kFirstFoundationRow + 1), "AC");
     EXPECT_EQ(WinsShown(), 0);
 
     // A run dropped whole on a foundation leaves its foundation out of order; finishing still ends.
     SetCards(table_, 1, "");
-    SetCards(table_, 2, "31");
-    SetCards(table_, kFirstFoundationRow, "A1 21 30");
+    SetCards(table_, 2, "3D");
+    SetCards(table_, kFirstFoundationRow, "AD 2D 3C");
     AutoFinish(table_, window_);
-    EXPECT_EQ(Cards(2), "31");
+    EXPECT_EQ(Cards(2), "3D");
 }
 
 TEST_F(Rules, AutoFinishMovesFromFreeCellsToo)
@@ -184,10 +183,10 @@ TEST_F(Rules, AutoFinishMovesFromFreeCellsToo)
     // Freecell's cells have kind 3; the shared passes take their cards as well.
     table_.GamePlayed = QStringLiteral("KLONDIKE");
     table_.Rows[5].Kind = kCellRow;
-    SetCards(table_, 5, "A3");
-    SetCards(table_, 6, "23");
+    SetCards(table_, 5, "AH");
+    SetCards(table_, 6, "2H");
     AutoFinish(table_, window_);
-    EXPECT_EQ(Cards(kFirstFoundationRow), "A3 23");
+    EXPECT_EQ(Cards(kFirstFoundationRow), "AH 2H");
 }
 
 } // namespace

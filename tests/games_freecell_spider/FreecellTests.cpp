@@ -1,6 +1,6 @@
 // Freecell: the numbered deal, the select and drop rules on plain rows, when "Auto finish" becomes
 // available, finishing and winning, and where the layout puts the sixteen rows.
-#include "TestCards.h"
+#include "TableFixture.h"
 
 #include "Cardset.h"
 #include "CardsetWriters.h"
@@ -25,9 +25,9 @@ using namespace fstest;
 
 namespace {
 
-constexpr int32_t kCell = kFreecellFirstCell;             // cells 1..4
-constexpr int32_t kFoundation = kFreecellFirstFoundation; // foundations 5..8
-constexpr int32_t kColumn = kFreecellFirstColumn;         // columns 9..16
+constexpr int32_t kCell = freecell::kFirstCell;                // cells 1..4
+constexpr int32_t kFoundation = freecell::kFirstFoundationRow; // foundations 5..8
+constexpr int32_t kColumn = freecell::kFirstColumn;            // columns 9..16
 
 // The eight columns of deal 1, bottom card first, worked out by hand from the generator.
 const std::array<std::string, 8> kDealOne{
@@ -43,25 +43,11 @@ std::array<std::string, 8> ColumnsOf(const TCardtable &table)
     return columns;
 }
 
-// The clock of SeedFromClock reads a fixed value while the object lives.
-class FixedClock {
-public:
-    explicit FixedClock(uint32_t ticks) : previous_(SetRandomClock(Read)) { ticks_ = ticks; }
-    ~FixedClock() { SetRandomClock(previous_); }
-    FixedClock(const FixedClock &) = delete;
-    FixedClock &operator=(const FixedClock &) = delete;
-
-private:
-    static uint32_t Read() { return ticks_; }
-    static inline uint32_t ticks_ = 0;
-    RandomClock previous_;
-};
-
 class FreecellTest : public TableFixture {
 protected:
     FreecellTest()
     {
-        DealFreecell(table_, 1);
+        Deal(table_, "FREECEL", 1);
         for (int32_t r = 1; r <= table_.RowCount; ++r)
             SetCards(table_, r, "");
     }
@@ -75,19 +61,19 @@ protected:
 
 TEST_F(FreecellTest, SeedOneDealsItsNumberedGameEveryTime)
 {
-    DealFreecell(table_, 1);
+    Deal(table_, "FREECEL", 1);
     EXPECT_EQ(ColumnsOf(table_), kDealOne);
     // The first card of each of the first four columns is the first four cards of the seeded order.
     const std::array<int32_t, 4> firstCards{2, 45, 11, 15};
     for (int32_t c = 0; c < 4; ++c)
-        EXPECT_EQ(CardNumberOf(table_, table_.Rows[kColumn + c].Cards[1]), firstCards[static_cast<size_t>(c)]);
+        EXPECT_EQ(table_.Rows[kColumn + c].Cards[1].Number, firstCards[static_cast<size_t>(c)]);
 
-    DealFreecell(table_, 17);
+    Deal(table_, "FREECEL", 17);
     const std::array<std::string, 8> seventeen = ColumnsOf(table_);
     EXPECT_NE(seventeen, kDealOne);
-    DealFreecell(table_, 1);
+    Deal(table_, "FREECEL", 1);
     EXPECT_EQ(ColumnsOf(table_), kDealOne) << "a deal in between changes nothing";
-    DealFreecell(table_, 17);
+    Deal(table_, "FREECEL", 17);
     EXPECT_EQ(ColumnsOf(table_), seventeen);
 }
 
@@ -95,7 +81,7 @@ TEST_F(FreecellTest, DealLaysEachCardOnceFaceUpSevenSevenSevenSevenThenSix)
 {
     for (int32_t seed : {1, 2, 17, 1000000, 0, -4}) {
         SCOPED_TRACE(seed);
-        DealFreecell(table_, seed);
+        Deal(table_, "FREECEL", seed);
         EXPECT_EQ(table_.GamePlayed, QStringLiteral("FREECEL"));
         EXPECT_EQ(table_.FanPercent, 11);
         EXPECT_EQ(table_.GapPercent, 2);
@@ -117,11 +103,11 @@ TEST_F(FreecellTest, DealLaysEachCardOnceFaceUpSevenSevenSevenSevenThenSix)
 
 TEST_F(FreecellTest, SeedZeroOrLessDealsFromTheClock)
 {
-    DealFreecell(table_, 17);
+    Deal(table_, "FREECEL", 17);
     const std::array<std::string, 8> seventeen = ColumnsOf(table_);
     FixedClock clock(17);
     for (int32_t seed : {0, -1, -17}) {
-        DealFreecell(table_, seed);
+        Deal(table_, "FREECEL", seed);
         EXPECT_EQ(ColumnsOf(table_), seventeen) << "seed " << seed;
     }
 }
@@ -280,7 +266,7 @@ TEST(FreecellLayout, CellsAndFoundationsOnTopEightColumnsBelow)
     HeadlessWindow window(QSize(1000, 800));
     constexpr int32_t kStatusBar = 20;
 
-    DealFreecell(table, 1);
+    Deal(table, "FREECEL", 1);
     LayoutTable(table, kStatusBar, window);
     // Width units 7g + 810 decide here: 1000 / (8.24 × 88) gives 137 %.
     EXPECT_EQ(table.CardWidth, 120);
@@ -306,7 +292,7 @@ TEST(FreecellLayout, CellsAndFoundationsOnTopEightColumnsBelow)
         }
     };
     expectPlaced(table);
-    DealFreecell(table, 2); // the deal places its rows with the same formulas
+    Deal(table, "FREECEL", 2); // the deal places its rows with the same formulas
     expectPlaced(table);
 }
 

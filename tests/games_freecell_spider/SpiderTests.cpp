@@ -1,6 +1,6 @@
 // Spider: the deal on each level, the stock and its refusal, the select and drop rules on plain rows,
 // suits leaving the table, winning, and where the layout puts the eleven rows.
-#include "TestCards.h"
+#include "TableFixture.h"
 
 #include "Cardset.h"
 #include "CardsetWriters.h"
@@ -25,7 +25,7 @@ using namespace fstest;
 
 namespace {
 
-constexpr int32_t kStock = kSpiderStock;
+constexpr int32_t kStock = spider::kStock;
 const QString kStockMessage =
     QStringLiteral("Message: Please put at least one card on each row before dealing!");
 
@@ -36,7 +36,7 @@ protected:
     SpiderTest()
     {
         table_.Level = QStringLiteral("C");
-        DealSpider(table_);
+        Deal(table_, "SPIDER");
     }
 
     void Put(const std::vector<std::pair<int32_t, const char *>> &rows)
@@ -67,7 +67,7 @@ TEST_F(SpiderTest, EachLevelDealsItsSuitsInTheRightNumberOfCopies)
     for (const LevelCase &c : cases) {
         SCOPED_TRACE(c.level);
         table_.Level = QString::fromLatin1(c.level);
-        DealSpider(table_);
+        Deal(table_, "SPIDER");
         const std::vector<int32_t> counts = CountCardNumbers(table_);
         EXPECT_EQ(counts[0], 0) << "cards of no deck";
         int32_t total = 0;
@@ -123,8 +123,7 @@ TEST_F(SpiderTest, StockDealsOneCardOntoEveryColumnFiveTimesThenNothing)
             const TRow &row = table_.Rows[r];
             ASSERT_EQ(row.Count, counts[static_cast<size_t>(r - 1)] + 1);
             // The stock's top card goes onto column 1, the next onto column 2, and so on.
-            EXPECT_EQ(CardNumberOf(table_, row.Cards[row.Count]),
-                      CardNumberOf(table_, before.Cards[before.Count - (r - 1)]));
+            EXPECT_EQ(row.Cards[row.Count].Number, before.Cards[before.Count - (r - 1)].Number);
             EXPECT_FALSE(row.Cards[row.Count].FaceDown);
         }
         EXPECT_EQ(table_.SourceRow, 0) << "the deal clears the selection";
@@ -162,7 +161,7 @@ TEST_F(SpiderTest, StockRefusesWhileAColumnIsEmpty)
 // What rules an actual press on the stock goes through: the message first, then the error sound.
 class Rules : public TableRules {
 public:
-    int32_t SelectRule(TCardtable &table, int32_t row, TableWindow &window) override
+    SelectResult SelectRule(TCardtable &table, int32_t row, TableWindow &window) override
     {
         return tablino::SelectRule(table, row, window);
     }
@@ -177,7 +176,7 @@ TEST_F(SpiderTest, PressOnTheStockWithAnEmptyColumnShowsTheMessageThenSoundsTheE
     table_.CardWidth = 88;
     table_.CardHeight = 130;
     table_.Sound = true;
-    DealSpider(table_); // rows placed for the card size
+    Deal(table_, "SPIDER"); // rows placed for the card size
     SetCards(table_, 3, "");
     Rules rules;
     const TRow &stock = table_.Rows[kStock];
@@ -289,7 +288,7 @@ TEST(SpiderLayout, TenColumnsAndTheStockUnderTheFirst)
     HeadlessWindow window(QSize(1000, 800));
     constexpr int32_t kStatusBar = 20;
 
-    DealSpider(table);
+    Deal(table, "SPIDER");
     LayoutTable(table, kStatusBar, window);
     // Width units 9g + 1010 decide here: 1000 / (10.46 × 88) gives 108 %.
     EXPECT_EQ(table.CardWidth, 95);
@@ -311,7 +310,7 @@ TEST(SpiderLayout, TenColumnsAndTheStockUnderTheFirst)
         EXPECT_EQ(t.Rows[kStock].DY, 0);
     };
     expectPlaced(table);
-    DealSpider(table); // the deal places its rows with the same formulas
+    Deal(table, "SPIDER"); // the deal places its rows with the same formulas
     expectPlaced(table);
 }
 

@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: start-up with and without saved settings, the command
 // line, "Save settings" read back by a new window, the game menu's enabled items, a real drag.
 #include "CardsetWriters.h"
+#include "GameTable.h"
 #include "HelpWindow.h"
 #include "MainWindow.h"
 #include "ProgramFixture.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 
 #include <future>
+#include <vector>
 
 using namespace tablino;
 
@@ -182,9 +184,15 @@ TEST_F(MainWindowTest, TheGameMenuSetsWhatEachGameOffers)
     struct Case {
         const char *item, *key;
         bool level, seed;
-    } cases[] = {{"SPider1", "SPIDER", true, false}, {"Freecell1", "FREECEL", false, true},
-                 {"Golf1", "FREECEL", false, false}, // not written yet: nothing is dealt, the key stays
-                 {"Klondike1", "KLONDIKE", true, false}};
+    };
+    std::vector<Case> cases{{"SPider1", "SPIDER", true, false}, {"Freecell1", "FREECEL", false, true}};
+    for (const GameEntry &entry : GameTable())
+        if (entry.Make == nullptr) {
+            // Not written yet: nothing is dealt, the key stays; the menu follows the game's entry.
+            cases.push_back({entry.MenuName, "FREECEL", entry.HasLevels, entry.TakesSeed});
+            break;
+        }
+    cases.push_back({"Klondike1", "KLONDIKE", true, false});
     for (const Case &c : cases) {
         QTest::qWait(1100); // let the seconds counter move
         window->Item(c.item)->trigger();

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -70,8 +71,8 @@ TEST_F(StartUpTest, TheCardsFitTheTableAboveTheStatusBarAtStartAndAfterRestart)
         const Game *rules = entry->Make != nullptr ? FindGame(game) : nullptr;
         ASSERT_NE(rules, nullptr);
         const int32_t f = table.FanPercent, g = table.GapPercent;
-        const int32_t ph = int32_t(area.height() / (rules->HeightUnits(f, g) / 100.0 * 130) * 100);
-        const int32_t pw = int32_t(area.width() / (rules->WidthUnits(f, g) / 100.0 * 88) * 100);
+        const int32_t ph = int32_t(area.height() / (entry->HeightUnits(f, g) / 100.0 * 130) * 100);
+        const int32_t pw = int32_t(area.width() / (entry->WidthUnits(f, g) / 100.0 * 88) * 100);
         const int32_t p = std::min(std::min(ph, pw), 200);
         EXPECT_EQ(table.CardWidth, int32_t(p / 100.0 * 88)) << game;
         EXPECT_EQ(table.CardHeight, int32_t(p / 100.0 * 130)) << game;
@@ -118,7 +119,13 @@ TEST_F(StartUpTest, SettingsOfTheWrongTypeFallBackToTheirDefaults)
     EXPECT_EQ(table.RowCount, 13) << "Klondike is dealt";
 
     // A game this program does not have (or not yet) deals Klondike.
-    for (const char *game : {"CHESS", "klondike", "GOLF"}) {
+    std::vector<const char *> games{"CHESS", "klondike"};
+    for (const GameEntry &entry : GameTable())
+        if (entry.Make == nullptr) {
+            games.push_back(entry.Key); // the first game of the menu that is not written yet
+            break;
+        }
+    for (const char *game : games) {
         SaveSettings({{"GamePlayed", game}, {"Level", "A"}});
         auto other = Start();
         ASSERT_TRUE(other->Started());

@@ -3,7 +3,7 @@
 // sheet column (C D H S). The deal is made by the game itself on a table without a cardset and read
 // back from the rows, so what is printed is always what the game deals.
 #include "Freecell.h"
-#include "GameTable.h"
+#include "GameStart.h"
 #include "TableWindow.h"
 
 #include <charconv>
@@ -31,16 +31,6 @@ bool ParseSeed(const char *text, int32_t &seed)
     return error == std::errc() && end == last;
 }
 
-// The card number of a card lying on the table: the deck prototype whose face it shows. Without a
-// cardset the prototypes carry no ranks yet, but each still owns its own face.
-int32_t CardNumberOf(const TCardtable &table, const TPlayingCard &card)
-{
-    for (int32_t n = 1; n <= 52; ++n)
-        if (card.Image == table.Deck[n].Image)
-            return n;
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -54,21 +44,19 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    // The game as the game menu finds it; the table needs no cardset and the window no screen.
-    const Game *freecell = FindGame(QStringLiteral("FREECEL"));
-    if (freecell == nullptr) {
+    // The game as the game menu deals it; the table needs no cardset and the window no screen.
+    TCardtable table;
+    HeadlessWindow window(QSize(800, 600));
+    if (!DealGame(table, QStringLiteral("FREECEL"), seed, window)) {
         std::fprintf(stderr, "tablino-deal: this build has no Freecell\n");
         return 1;
     }
-    TCardtable table;
-    HeadlessWindow window(QSize(800, 600));
-    freecell->Deal(table, seed, window);
 
-    for (int32_t column = 0; column < kFreecellColumns; ++column) {
-        const TRow &row = table.Rows[kFreecellFirstColumn + column];
+    for (int32_t column = 0; column < freecell::kColumns; ++column) {
+        const TRow &row = table.Rows[freecell::kFirstColumn + column];
         std::string line;
         for (int32_t i = 1; i <= row.Count; ++i) {
-            const int32_t n = CardNumberOf(table, row.Cards[i]);
+            const int32_t n = row.Cards[i].Number;
             if (n == 0) {
                 std::fprintf(stderr, "tablino-deal: column %d holds a card of no deck\n", column + 1);
                 return 1;

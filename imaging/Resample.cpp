@@ -1,9 +1,9 @@
-#include "CardScaling.h"
+#include "Resample.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace tablino {
+namespace imaging {
 
 namespace {
 
@@ -26,22 +26,6 @@ std::vector<Tap> Taps(int32_t source, int32_t destination)
                                         static_cast<uint32_t>((at & 0xFFFF) >> 8)};
     }
     return taps;
-}
-
-// The table's picture at `image`'s address, writable, or null when `image` is not one of them.
-QImage *CardPicture(const TCardtable &table, const QImage &image)
-{
-    const QImage *at = &image;
-    if (at >= &table.DeckImages[1] && at <= &table.DeckImages[52])
-        return &table.DeckImages[static_cast<size_t>(at - table.DeckImages.data())];
-    for (int32_t kind = kFirstFoundation; kind <= kLastFoundation; ++kind)
-        if (at == &table.FoundationImages[kind])
-            return &table.FoundationImages[kind];
-    if (at == &table.BackImage)
-        return &table.BackImage;
-    if (at == &table.EmptyImageAmiga)
-        return &table.EmptyImageAmiga;
-    return nullptr;
 }
 
 } // namespace
@@ -87,44 +71,4 @@ QImage ResampleBilinear(const QImage &source, int32_t width, int32_t height)
     return out;
 }
 
-void RescaleCardImage(QImage &image, int32_t width, int32_t height)
-{
-    if (image.isNull())
-        return;
-    const QRgb corner = image.pixel(0, 0);
-    image = ResampleBilinear(image, width, height);
-    const int32_t w = image.width(), h = image.height();
-    auto *top = reinterpret_cast<QRgb *>(image.scanLine(0));
-    auto *bottom = reinterpret_cast<QRgb *>(image.scanLine(h - 1));
-    std::fill(top, top + w, corner);
-    std::fill(bottom, bottom + w, corner);
-    for (int32_t y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        line[0] = corner;
-        line[w - 1] = corner;
-    }
-}
-
-const QImage &ReadyImage(const TCardtable &table, const QImage &image)
-{
-    if (image.isNull() || (image.width() == table.CardWidth && image.height() == table.CardHeight) ||
-        table.CardWidth <= 0 || table.CardHeight <= 0)
-        return image;
-    if (QImage *picture = CardPicture(table, image)) {
-        RescaleCardImage(*picture, table.CardWidth, table.CardHeight);
-        return *picture;
-    }
-    return image;
-}
-
-void ScaleCardImages(TCardtable &table)
-{
-    for (int32_t n = 1; n <= 52; ++n)
-        ReadyImage(table, table.DeckImages[n]);
-    for (int32_t kind = kFirstFoundation; kind <= kLastFoundation; ++kind)
-        ReadyImage(table, table.FoundationImages[kind]);
-    ReadyImage(table, table.BackImage);
-    ReadyImage(table, table.EmptyImageAmiga);
-}
-
-} // namespace tablino
+} // namespace imaging

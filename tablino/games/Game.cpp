@@ -1,0 +1,19 @@
+#include "Game.h"
+
+#include "Moves.h"
+#include "Predicates.h"
+
+namespace tablino {
+
+void Game::AfterDrop(TCardtable &, int32_t, int32_t, TableWindow &) const {}
+
+bool Game::IsWon(const TCardtable &table) const
+{
+    return NoCardsInKinds(table, {kTableauRow, kStockRow, kWasteRow, kCellRow});
+}
+
+void Game::AutoFinish(TCardtable &table, TableWindow &window) const { MoveToFoundations(table, window); }
+
+void Game::AfterLayout(TCardtable &) const {}
+
+} // namespace tablino
