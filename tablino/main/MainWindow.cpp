@@ -120,6 +120,7 @@ void TfrmMain::CreateMenu()
     // The games, in the order of the game table.
     for (const GameEntry &entry : GameTable()) {
         QAction *item = AddItem(game, entry.MenuName, QString::fromLatin1(entry.Caption));
+        item->setEnabled(GameOf(entry) != nullptr); // a game not written yet is offered, but not live
         const QString gameKey = QString::fromLatin1(entry.Key);
         connect(item, &QAction::triggered, this, [this, gameKey] { SwitchGame(gameKey); });
     }

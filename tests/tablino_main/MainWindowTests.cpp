@@ -186,12 +186,9 @@ TEST_F(MainWindowTest, TheGameMenuSetsWhatEachGameOffers)
         bool level, seed;
     };
     std::vector<Case> cases{{"SPider1", "SPIDER", true, false}, {"Freecell1", "FREECEL", false, true}};
+    // A game not written yet is in the menu, disabled; every written one is enabled.
     for (const GameEntry &entry : GameTable())
-        if (entry.Make == nullptr) {
-            // Not written yet: nothing is dealt, the key stays; the menu follows the game's entry.
-            cases.push_back({entry.MenuName, "FREECEL", entry.HasLevels, entry.TakesSeed});
-            break;
-        }
+        EXPECT_EQ(window->Item(entry.MenuName)->isEnabled(), entry.Make != nullptr) << entry.MenuName;
     cases.push_back({"Klondike1", "KLONDIKE", true, false});
     for (const Case &c : cases) {
         QTest::qWait(1100); // let the seconds counter move
