@@ -1,0 +1,10 @@
+# Runs PROGRAM with the ;-separated ARGS and compares its standard output with the file EXPECTED.
+separate_arguments(arguments UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND ${PROGRAM} ${arguments} OUTPUT_VARIABLE output RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} ${ARGS} ended with status ${status}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT output STREQUAL expected)
+    message(FATAL_ERROR "${PROGRAM} ${ARGS} printed\n${output}\ninstead of\n${expected}")
+endif()
