@@ -1,11 +1,14 @@
 // Fitting a dealt Klondike of big cards to a 1280 x 720 window (re-cut, rescale of all 58 images, as
 // drawing them would, and the markers), beside Qt's smooth scaling of the same 58 images; and one step of a drag of ten cards at
 // 1920 x 1080 (the picture drawn, the strips invalidated, the clipped repaint).
-// Goals (medians): the re-layout takes at most 1.0 x Qt's smooth scaling; a drag step under 1 ms.
+// And each written game dealt and fitted to a 1920 x 1080 window from the game's own big deck.
+// Goals (medians): the re-layout takes at most 1.0 x Qt's smooth scaling; a drag step under 1 ms; no
+// game's deal and layout slower than 1.2 x Klondike's.
 #include "CardPictures.h"
 #include "Cardset.h"
 #include "CardsetWriters.h"
 #include "GameStart.h"
+#include "GameTable.h"
 #include "Layout.h"
 #include "PointerInput.h"
 #include "Rendering.h"
@@ -14,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -38,6 +42,27 @@ BigCardset &Cards()
 {
     static BigCardset cards;
     return cards;
+}
+
+// The game's own deck of big cards as the build made it, else the sample of the same size.
+QString DefaultDeck()
+{
+    const QString built = QStringLiteral(TABLINO_DEFAULT_DECK);
+    return QFileInfo::exists(built) ? built : Cards().path;
+}
+
+void BM_DealAndLayout(benchmark::State &state, const QString &key)
+{
+    TCardtable table;
+    HeadlessWindow window(QSize(1920, 1080));
+    if (!LoadCardset(table, nullptr, DefaultDeck()))
+        std::abort();
+    for (auto _ : state) {
+        DealGame(table, key, 0, window);
+        LayoutTable(table, 20, window);
+        benchmark::DoNotOptimize(table.Rows[1].X);
+    }
+    state.counters["card_width"] = table.CardWidth;
 }
 
 void BM_LayoutKlondike1280x720(benchmark::State &state)
@@ -143,6 +168,15 @@ public:
                         layout / qt, layout * 1e3, qt * 1e3, layout <= qt ? "met" : "MISSED");
             missed += layout > qt;
         }
+        const double klondike = Median("BM_DealAndLayout/KLONDIKE");
+        for (const GameEntry &entry : GameTable()) {
+            const double game = Median(std::string("BM_DealAndLayout/") + entry.Key);
+            if (klondike <= 0 || game <= 0)
+                continue;
+            std::printf("Goal: %s deal and layout / Klondike's = %.3f (%.3f ms, at most 1.2): %s\n", entry.Key,
+                        game / klondike, game * 1e3, game <= 1.2 * klondike ? "met" : "MISSED");
+            missed += game > 1.2 * klondike;
+        }
         const double dragStep = Median("BM_DragStep10Cards");
         if (dragStep > 0) {
             std::printf("Goal: drag step %.3f ms (under 1 ms): %s\n", dragStep * 1e3, dragStep < 1e-3 ? "met" : "MISSED");
@@ -161,6 +195,12 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    for (const GameEntry &entry : GameTable())
+        if (GameOf(entry) != nullptr)
+            benchmark::RegisterBenchmark((std::string("BM_DealAndLayout/") + entry.Key).c_str(), BM_DealAndLayout,
+                                         QString::fromLatin1(entry.Key))
+                ->Unit(benchmark::kMillisecond)
+                ->Repetitions(7);
     benchmark::Initialize(&argc, argv);
     GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
