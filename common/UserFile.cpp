@@ -79,6 +79,12 @@ int OpenRegular(const QString &path, qint64 maxBytes, qint64 &size, QString &err
 
 } // namespace
 
+bool UserFileExists(const QString &path)
+{
+    struct stat status {};
+    return !path.isEmpty() && ::lstat(NativeName(path).constData(), &status) == 0;
+}
+
 Result<int> OpenUserFile(const QString &path, qint64 maxBytes)
 {
     qint64 size = 0;

@@ -13,6 +13,9 @@ namespace common {
 // The largest file the programs read whole unless a reader sets its own limit.
 constexpr qint64 kMaxUserFileBytes = 256ll * 1024 * 1024;
 
+// Whether anything (a file, a folder, a pipe, a link) is at `path`.
+bool UserFileExists(const QString &path);
+
 // A descriptor of the regular file `path`, open for reading, for a reader that takes descriptors
 // (the zip library); the caller closes it. Refused like CheckUserFile.
 Result<int> OpenUserFile(const QString &path, qint64 maxBytes = kMaxUserFileBytes);

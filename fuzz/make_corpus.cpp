@@ -1,7 +1,9 @@
-// Writes the seed corpus of the fuzz targets: small cardset files of every kind and a few wave files.
+// Writes the seed corpus of the fuzz targets: small cardset files of every kind, a few wave files and
+// saved games.
 #include "CardsetWriters.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -42,6 +44,8 @@ writers::Bytes sampleWave(uint16_t channels, uint32_t rate, uint16_t bits, uint3
     return wave;
 }
 
+writers::Bytes text(const char *value) { return writers::Bytes(value, value + std::strlen(value)); }
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -74,6 +78,8 @@ int main(int argc, char **argv)
         {"mono8.wav", sampleWave(1, 8000, 8, 33, false)},
         {"stereo16.wav", sampleWave(2, 22050, 16, 20, false)},
         {"stereo24-extensible.wav", sampleWave(2, 48000, 24, 10, true)},
+        {"saved-klondike.ini", text("[Rows]\r\nRow1=[1,3,-1],[2,0,0]\r\nRow2=\r\nRow8=[13,1,-1],[12,2,0],[5,0,0]\r\n")},
+        {"saved-cr.ini", text("[other]\rkey=v\r[ROWS]\rrow3=[4,1,1]\rRow13=[9,3,0],[10,2,-1]\r")},
     };
     for (const Seed &seed : seeds)
         if (!writers::writeFile((folder / seed.name).string(), seed.bytes)) {

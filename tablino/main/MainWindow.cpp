@@ -9,6 +9,7 @@
 #include "Rendering.h"
 #include "OpenCardset.h"
 #include "Rules.h"
+#include "SavedGame.h"
 #include "UserPicture.h"
 #include "SeedForm.h"
 #include "StartCardset.h"
@@ -103,8 +104,8 @@ void TfrmMain::CreateMenu()
             &TfrmMain::Opencardset1Click);
     connect(AddItem(file, "Savesettings1", QStringLiteral("Save settings")), &QAction::triggered, this,
             &TfrmMain::Savesettings1Click);
-    AddItem(file, "SaveGame1", QStringLiteral("Save Game"));
-    AddItem(file, "LoadGame1", QStringLiteral("Load Game"));
+    connect(AddItem(file, "SaveGame1", QStringLiteral("Save Game")), &QAction::triggered, this, &TfrmMain::SaveGame1Click);
+    connect(AddItem(file, "LoadGame1", QStringLiteral("Load Game")), &QAction::triggered, this, &TfrmMain::LoadGame1Click);
     connect(AddItem(file, "Exit1", QStringLiteral("Exit")), &QAction::triggered, this, &TfrmMain::Exit1Click);
 
     QMenu *game = menuBar()->addMenu(QStringLiteral("Game"));
@@ -507,6 +508,33 @@ void TfrmMain::Savesettings1Click()
     SettingsKey key = SettingsKey::Open(settingsFile_);
     if (!WriteGameSettings(key, CurrentSettings()))
         surface_->MessageBox(QStringLiteral("Error writing file"), QStringLiteral("Error"));
+}
+
+void TfrmMain::SaveGame1Click()
+{
+    if (!table_)
+        return;
+    const common::Status saved = SaveRows(*table_, appDataPath_);
+    if (!saved)
+        surface_->MessageBox(QStringLiteral("The game could not be saved to %1.\n%2")
+                                 .arg(QDir::toNativeSeparators(SavedGamePath(*table_, appDataPath_)), saved.Reason()),
+                             QStringLiteral("Error"));
+}
+
+void TfrmMain::LoadGame1Click()
+{
+    if (!table_)
+        return;
+    const common::Status loaded = LoadRows(*table_, appDataPath_);
+    if (!loaded) {
+        // The table stays as it was.
+        surface_->MessageBox(QStringLiteral("The saved game %1 could not be loaded.\n%2")
+                                 .arg(QDir::toNativeSeparators(SavedGamePath(*table_, appDataPath_)), loaded.Reason()),
+                             QStringLiteral("Error"));
+        return;
+    }
+    table_->ClearSelection();
+    surface_->InvalidateAll();
 }
 
 void TfrmMain::Opencardset1Click()

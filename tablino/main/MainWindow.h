@@ -68,6 +68,8 @@ public slots:
     void Restart1Click();
     void Opencardset1Click();
     void Savesettings1Click();
+    void SaveGame1Click();
+    void LoadGame1Click();
     void Autofinish1Click();
     void Background2Click();
     void Cardselect1Click();

@@ -316,3 +316,48 @@ TEST_F(MainWindowTest, WithoutSettingsTheProgramFindsItsInstallationBesideItself
 }
 
 } // namespace
+
+namespace {
+
+// The cards of every row with their face states.
+std::vector<std::pair<int32_t, bool>> Cards(const TCardtable &table)
+{
+    std::vector<std::pair<int32_t, bool>> cards;
+    for (int32_t r = 1; r <= table.RowCount; ++r) {
+        cards.emplace_back(-r, false);
+        for (int32_t i = 1; i <= table.Rows[r].Count; ++i)
+            cards.emplace_back(table.Rows[r].Cards[i].Number, table.Rows[r].Cards[i].FaceDown);
+    }
+    return cards;
+}
+
+TEST_F(MainWindowTest, SaveGameAndLoadGameBringTheCardsBack)
+{
+    auto window = Start();
+    ASSERT_TRUE(window->Started());
+    TCardtable &table = *window->Table();
+    const auto dealt = Cards(table);
+    window->Item("SaveGame1")->trigger();
+    EXPECT_TRUE(QFile::exists(QDir(window->AppDataPath()).filePath("KLONDIKE.ini")));
+    window->Item("Restart1")->trigger();
+    ASSERT_NE(Cards(table), dealt);
+    QTest::qWait(1100);
+    const QString counter = window->TimerText();
+    window->Item("LoadGame1")->trigger();
+    EXPECT_EQ(Cards(table), dealt);
+    EXPECT_EQ(window->TimerText(), counter) << "the seconds counter goes on";
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join("\n").toStdString();
+
+    // A file edited into nonsense is refused, and the cards on the table stay.
+    QFile file(QDir(window->AppDataPath()).filePath("KLONDIKE.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Rows]\r\nRow2=[1,9,0]\r\n");
+    file.close();
+    window->Item("LoadGame1")->trigger();
+    EXPECT_EQ(Cards(table), dealt);
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].startsWith("Error: The saved game ")) << messages_[0].toStdString();
+    EXPECT_TRUE(messages_[0].endsWith("Row2: the suit 9 is not 0 to 3")) << messages_[0].toStdString();
+}
+
+} // namespace

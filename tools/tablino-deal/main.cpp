@@ -9,10 +9,14 @@
 //     first: upper case for a card face up, lower case face down; "N:" for an empty row and "N: x" for
 //     a marked place. With --clock, every time the generator would be seeded from the clock its state
 //     becomes C, so a deal is a pure function of game, level, seed and clock.
+//     --save FILE also writes the dealt table to FILE as the game saves a game; --load FILE puts the
+//     cards of the saved game FILE into the dealt rows, as the game loads one, and prints those. A file
+//     that cannot be loaded prints nothing, says why on standard error and ends with status 1.
 #include "Freecell.h"
 #include "GameStart.h"
 #include "GameTable.h"
 #include "Random.h"
+#include "SavedGame.h"
 #include "TableWindow.h"
 
 #include <cctype>
@@ -49,7 +53,7 @@ int Usage(const char *problem)
                  "usage: tablino-deal SEED\n"
                  "         prints the Freecell deal of the integer SEED (0 or less: a deal seeded from the\n"
                  "         clock), one column a line, bottom card first\n"
-                 "       tablino-deal --game KEY [--level A|B|C] [--seed N] [--clock C]\n"
+                 "       tablino-deal --game KEY [--level A|B|C] [--seed N] [--clock C] [--save FILE | --load FILE]\n"
                  "         deals the game of KEY and prints every row as \"N: cards\", bottom card first,\n"
                  "         upper case face up, lower case face down, \"x\" for a marked place; --clock C\n"
                  "         stands C in for every reading of the clock\n");
@@ -101,7 +105,7 @@ uint32_t clockReading = 0;
 
 int AnyGame(int argc, char **argv)
 {
-    QString key, level = QStringLiteral("C");
+    QString key, level = QStringLiteral("C"), saveTo, loadFrom;
     int32_t seed = 0;
     bool fixedClock = false;
     for (int i = 1; i < argc; ++i) {
@@ -118,6 +122,10 @@ int AnyGame(int argc, char **argv)
         } else if (option == "--seed") {
             if (!ParseNumber(value, seed))
                 return Usage("the seed is a 32-bit integer");
+        } else if (option == "--save") {
+            saveTo = QString::fromLocal8Bit(value);
+        } else if (option == "--load") {
+            loadFrom = QString::fromLocal8Bit(value);
         } else if (option == "--clock") {
             if (!ParseNumber(value, clockReading))
                 return Usage("the clock is an unsigned 32-bit integer");
@@ -128,6 +136,8 @@ int AnyGame(int argc, char **argv)
     }
     if (key.isEmpty())
         return Usage("--game KEY is wanted");
+    if (!saveTo.isEmpty() && !loadFrom.isEmpty())
+        return Usage("--save and --load do not go together");
     const GameEntry *entry = FindGameEntry(key);
     if (entry == nullptr)
         return Usage(("no game has the key " + key.toStdString()).c_str());
@@ -140,6 +150,18 @@ int AnyGame(int argc, char **argv)
     table.Level = level;
     HeadlessWindow window(QSize(1280, 720));
     DealGame(table, key, seed, window);
+    if (!saveTo.isEmpty()) {
+        if (const common::Status saved = SaveRowsTo(table, saveTo); !saved) {
+            std::fprintf(stderr, "tablino-deal: %s: %s\n", qPrintable(saveTo), qPrintable(saved.Reason()));
+            return 1;
+        }
+    }
+    if (!loadFrom.isEmpty()) {
+        if (const common::Status loaded = LoadRowsFrom(table, loadFrom); !loaded) {
+            std::fprintf(stderr, "tablino-deal: %s: %s\n", qPrintable(loadFrom), qPrintable(loaded.Reason()));
+            return 1;
+        }
+    }
     for (int32_t r = 1; r <= table.RowCount; ++r) {
         const TRow &row = table.Rows[r];
         std::string line = std::to_string(r) + ":";

@@ -1,0 +1,35 @@
+// Fuzz target: reading arbitrary bytes as a saved game into a dealt Klondike table. A refused file
+// leaves the table exactly as it was; a loaded one holds only real cards, within the rows' size.
+#include "GameStart.h"
+#include "SavedGame.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static tablino::HeadlessWindow window(QSize(800, 600));
+    static tablino::TCardtable dealt;
+    static const bool ready = tablino::DealGame(dealt, QStringLiteral("KLONDIKE"), 1, window);
+    if (!ready)
+        __builtin_trap();
+    tablino::TCardtable table;
+    tablino::DealGame(table, QStringLiteral("KLONDIKE"), 1, window);
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const common::Status loaded = tablino::LoadRowsFromBytes(table, bytes);
+    for (int32_t r = 1; r <= table.RowCount; ++r) {
+        const tablino::TRow &row = table.Rows[r];
+        if (row.Count < 0 || row.Count > tablino::kMaxCardsInRow)
+            __builtin_trap();
+        if (!loaded) {
+            if (loaded.Reason().isEmpty() || tablino::RowText(row) != tablino::RowText(dealt.Rows[r]))
+                __builtin_trap(); // refused, yet the table changed, or no reason given
+            continue;
+        }
+        for (int32_t i = 1; i <= row.Count; ++i) {
+            const tablino::TPlayingCard &card = row.Cards[i];
+            if (card.Number < 1 || card.Number > 52 || card.Rank != tablino::RankOfCard(card.Number))
+                __builtin_trap();
+        }
+    }
+    return 0;
+}
