@@ -1,5 +1,8 @@
 #include "ApiSupport.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -95,6 +98,12 @@ void CardsetTest::TearDown()
     DovaSetMessageHandler(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
+}
+
+writers::Bytes readBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return writers::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string CardsetTest::write(const std::string &name, const Bytes &bytes)

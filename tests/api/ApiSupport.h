@@ -45,6 +45,9 @@ private:
     const uint32_t *pixels_ = nullptr;
 };
 
+// The whole content of the file at `path` (empty when it cannot be read).
+writers::Bytes readBytes(const std::string &path);
+
 struct Loaded {
     SheetInfo info{};
     Sheet sheet;

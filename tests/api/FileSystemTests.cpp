@@ -2,6 +2,7 @@
 // someone else's, huge, or change while they are being switched. Nothing hangs, nothing is lost, and
 // SwitchCard says what it did.
 #include "ApiSupport.h"
+#include "MustReturn.h"
 
 #include <atomic>
 #include <chrono>
@@ -22,29 +23,7 @@ namespace {
 
 using namespace writers;
 namespace fs = std::filesystem;
-
-Bytes readBytes(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Runs `call`; a call that has not come back after some seconds ends the whole test program, which
-// is the only way out of a thread blocked in the system.
-void MustReturn(const char *what, const std::function<void()> &call)
-{
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    std::thread([done, what] {
-        for (int i = 0; i < 100 && !*done; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (!*done) {
-            std::fprintf(stderr, "%s did not come back: it blocks\n", what);
-            std::_Exit(1);
-        }
-    }).detach();
-    call();
-    *done = true;
-}
+using testsupport::MustReturn;
 
 // An Amiga file of 59 records whose four suits differ (or, with `sameSuits`, are the same).
 Bytes amigaBytes(bool sameSuits = false)

@@ -15,12 +15,6 @@ namespace {
 using namespace writers;
 namespace fs = std::filesystem;
 
-Bytes readBytes(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 std::vector<std::string> namesIn(const fs::path &folder)
 {
     std::vector<std::string> names;

@@ -1,5 +1,6 @@
 // Files a user names: pipes, folders and devices are refused at once with their reason, a file
 // over the limit by its size, and a regular file is read whole.
+#include "MustReturn.h"
 #include "UserFile.h"
 
 #include <gtest/gtest.h>
@@ -19,22 +20,7 @@
 
 namespace {
 
-// Runs `call`; one that has not come back after some seconds ends the test program, the only way
-// out of a thread blocked in the system.
-template <typename Call> void MustReturn(const char *what, Call call)
-{
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    std::thread([done, what] {
-        for (int i = 0; i < 100 && !*done; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (!*done) {
-            std::fprintf(stderr, "%s did not come back: it blocks\n", what);
-            std::_Exit(1);
-        }
-    }).detach();
-    call();
-    *done = true;
-}
+using testsupport::MustReturn;
 
 TEST(UserFile, OnlyRegularFilesAreOpenedAndTheReasonSaysWhy)
 {

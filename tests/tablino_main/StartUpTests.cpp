@@ -7,6 +7,7 @@
 #include "Layout.h"
 #include "MainWindow.h"
 #include "Numbers.h"
+#include "MustReturn.h"
 #include "ProgramFixture.h"
 #include "SettingsKey.h"
 #include "StartCardset.h"
@@ -294,36 +295,28 @@ TEST_F(StartUpTest, FilesThatArePipesNeverHangTheGame)
     pipe("install/tablino_1.wav");
     SaveSettings({{"GamePlayed", "KLONDIKE"}, {"Cardset", archive}, {"Backgroundpic", picture}});
 
-    std::atomic<bool> done = false;
-    std::thread([&done] {
-        for (int i = 0; i < 200 && !done; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (!done) {
-            std::fprintf(stderr, "the game blocked on a pipe\n");
-            std::_Exit(1);
-        }
-    }).detach();
-    for (const QStringList &arguments : {QStringList{cardset}, QStringList{}}) {
-        messages_.clear();
-        // The start cardset is read early, as the program does, then the window starts.
-        const CardSheet early = ReadCardSheet(DovaApi(), nullptr, StartCardsetFile(settings_, arguments.join(' ')));
-        EXPECT_FALSE(early.Usable());
-        auto window = std::make_unique<TfrmMain>(arguments, settings_, nullptr, [&] { return early; });
-        ASSERT_TRUE(window->Started());
-        EXPECT_EQ(window->Table()->CardsetPath, DefaultCardset()) << "the installed cardset stands in";
-        ASSERT_GE(messages_.size(), 2) << messages_.join("\n").toStdString();
-        EXPECT_TRUE(messages_[0].contains(QDir::toNativeSeparators(arguments.isEmpty() ? archive : cardset)));
-        EXPECT_TRUE(messages_[0].contains("pipe")) << messages_[0].toStdString();
-        EXPECT_TRUE(messages_[1].contains(QDir::toNativeSeparators(picture)));
-        EXPECT_TRUE(messages_[1].contains("pipe")) << messages_[1].toStdString();
+    testsupport::MustReturn("a start with pipes for files", [&] {
+        for (const QStringList &arguments : {QStringList{cardset}, QStringList{}}) {
+            messages_.clear();
+            // The start cardset is read early, as the program does, then the window starts.
+            const CardSheet early = ReadCardSheet(DovaApi(), nullptr, StartCardsetFile(settings_, arguments.join(' ')));
+            EXPECT_FALSE(early.Usable());
+            auto window = std::make_unique<TfrmMain>(arguments, settings_, nullptr, [&] { return early; });
+            ASSERT_TRUE(window->Started());
+            EXPECT_EQ(window->Table()->CardsetPath, DefaultCardset()) << "the installed cardset stands in";
+            ASSERT_GE(messages_.size(), 2) << messages_.join("\n").toStdString();
+            EXPECT_TRUE(messages_[0].contains(QDir::toNativeSeparators(arguments.isEmpty() ? archive : cardset)));
+            EXPECT_TRUE(messages_[0].contains("pipe")) << messages_[0].toStdString();
+            EXPECT_TRUE(messages_[1].contains(QDir::toNativeSeparators(picture)));
+            EXPECT_TRUE(messages_[1].contains("pipe")) << messages_[1].toStdString();
 
-        // A refused press plays the error sound, which is a pipe too.
-        messages_.clear();
-        window->show();
-        QTest::mouseClick(window->Surface(), Qt::LeftButton, {}, QPoint(2, 2));
-        EXPECT_EQ(messages_, QStringList{"Error: Can't find wave sound"});
-    }
-    done = true;
+            // A refused press plays the error sound, which is a pipe too.
+            messages_.clear();
+            window->show();
+            QTest::mouseClick(window->Surface(), Qt::LeftButton, {}, QPoint(2, 2));
+            EXPECT_EQ(messages_, QStringList{"Error: Can't find wave sound"});
+        }
+    });
 }
 
 TEST_F(StartUpTest, MessageBoxesBearTheIconOfTheirCaption)
