@@ -59,11 +59,9 @@ SelectResult FindIt::Select(TCardtable &table, int32_t row, TableWindow &window)
         table.RemoveCards(pile, 1);
         DrawRow(table, kPile, window);
         result = kActed;
-        // Nothing is lifted, so nothing stays selected once the click has acted. Left selected, the
-        // place would make the next click in click-select mode the second click of a move: pointer
-        // input would run it through this rule (every row is of kind 1) and then the drop rule, each
-        // ending with the win test, so the last match showed the win twice and a refused click lost its
-        // error sound. Cleared, every click is a new press, as in drag 'n drop mode.
+        // Nothing is lifted, so nothing stays selected: as in Memory, the next click in click-select
+        // mode is then a new press, not the second click of a move that would run this rule and the
+        // drop rule (each ending with the win test, so the last match showed the win twice).
         table.ClearSelection();
     }
     return result;
