@@ -1,7 +1,9 @@
 #include "GameTable.h"
 
+#include "FindIt.h"
 #include "Freecell.h"
 #include "Klondike.h"
+#include "Memory.h"
 #include "Spider.h"
 
 #include <array>
@@ -18,8 +20,12 @@ const std::array<GameEntry, kGameCount> kGames{{
      .GapPercent = 2, .WidthUnits = [](int32_t, int32_t g) { return 7 * g + 710; },
      .HeightUnits = [](int32_t f, int32_t g) { return 18 * f + g + 200; }, .Rows = 13, .Make = MakeGame<Klondike>},
     {.Key = "QUATRO", .MenuName = "Quatro1", .Caption = "Quatro"},
-    {.Key = "MEMORY", .MenuName = "Memory1", .Caption = "Memory"},
-    {.Key = "FINDIT", .MenuName = "Findit1", .Caption = "Find it"},
+    {.Key = "MEMORY", .MenuName = "Memory1", .Caption = "Memory", .FanPercent = 9, .GapPercent = 2,
+     .WidthUnits = [](int32_t, int32_t g) { return 7 * g + 810; },
+     .HeightUnits = [](int32_t, int32_t g) { return 4 * g + 400; }, .Rows = 32, .Make = MakeGame<Memory>},
+    {.Key = "FINDIT", .MenuName = "Findit1", .Caption = "Find it", .FanPercent = 9, .GapPercent = 2,
+     .WidthUnits = [](int32_t, int32_t g) { return 7 * g + 810; },
+     .HeightUnits = [](int32_t, int32_t g) { return 4 * g + 400; }, .Rows = 29, .Make = MakeGame<FindIt>},
     {.Key = "FREECEL", .MenuName = "Freecell1", .Caption = "Freecell", .TakesSeed = true, .FanPercent = 11,
      .GapPercent = 2, .WidthUnits = [](int32_t, int32_t g) { return 7 * g + 810; },
      .HeightUnits = [](int32_t f, int32_t g) { return 18 * f + g + 200; }, .Rows = 16, .Make = MakeGame<Freecell>},
