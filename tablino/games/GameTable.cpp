@@ -2,8 +2,10 @@
 
 #include "FindIt.h"
 #include "Freecell.h"
+#include "Hanoi.h"
 #include "Klondike.h"
 #include "Memory.h"
+#include "Quatro.h"
 #include "Spider.h"
 
 #include <array>
@@ -19,7 +21,9 @@ const std::array<GameEntry, kGameCount> kGames{{
     {.Key = "KLONDIKE", .MenuName = "Klondike1", .Caption = "Klondike", .HasLevels = true, .FanPercent = 11,
      .GapPercent = 2, .WidthUnits = [](int32_t, int32_t g) { return 7 * g + 710; },
      .HeightUnits = [](int32_t f, int32_t g) { return 18 * f + g + 200; }, .Rows = 13, .Make = MakeGame<Klondike>},
-    {.Key = "QUATRO", .MenuName = "Quatro1", .Caption = "Quatro"},
+    {.Key = "QUATRO", .MenuName = "Quatro1", .Caption = "Quatro", .FanPercent = 9, .GapPercent = 2,
+     .WidthUnits = [](int32_t, int32_t g) { return 7 * g + 610; },
+     .HeightUnits = [](int32_t, int32_t g) { return 4 * g + 400; }, .Rows = 17, .Make = MakeGame<Quatro>},
     {.Key = "MEMORY", .MenuName = "Memory1", .Caption = "Memory", .FanPercent = 9, .GapPercent = 2,
      .WidthUnits = [](int32_t, int32_t g) { return 7 * g + 810; },
      .HeightUnits = [](int32_t, int32_t g) { return 4 * g + 400; }, .Rows = 32, .Make = MakeGame<Memory>},
@@ -33,7 +37,9 @@ const std::array<GameEntry, kGameCount> kGames{{
     {.Key = "SPIDER", .MenuName = "SPider1", .Caption = "Spider", .HasLevels = true, .FanPercent = 11,
      .GapPercent = 4, .WidthUnits = [](int32_t, int32_t g) { return 9 * g + 1010; },
      .HeightUnits = [](int32_t f, int32_t g) { return 23 * f + g + 210; }, .Rows = 11, .Make = MakeGame<Spider>},
-    {.Key = "HANOI", .MenuName = "Hanoi1", .Caption = "Hanoi"},
+    {.Key = "HANOI", .MenuName = "Hanoi1", .Caption = "Hanoi", .FanPercent = 20, .GapPercent = 4,
+     .WidthUnits = [](int32_t, int32_t g) { return 2 * g + 310; },
+     .HeightUnits = [](int32_t f, int32_t g) { return 9 * f + g + 110; }, .Rows = 3, .Make = MakeGame<Hanoi>},
     {.Key = "GOLF", .MenuName = "Golf1", .Caption = "Golf"},
     {.Key = "CANFIELD", .MenuName = "Canfield1", .Caption = "Canfield"},
     {.Key = "AGNES", .MenuName = "Agnes1", .Caption = "Agnes"},

@@ -58,6 +58,8 @@ TEST(GameTable, EveryWrittenGameHasItsLayoutInTheTable)
         {"SPIDER", {11, 4, 1028, 465, 11}},
         {"MEMORY", {9, 2, 824, 408, 32}},
         {"FINDIT", {9, 2, 824, 408, 29}},
+        {"QUATRO", {9, 2, 624, 408, 17}},
+        {"HANOI", {20, 4, 314, 211, 3}},
     };
     int32_t written = 0;
     for (const GameEntry &entry : GameTable()) {
