@@ -1,5 +1,7 @@
 #include "GameTable.h"
 
+#include "Agnes.h"
+#include "Canfield.h"
 #include "Freecell.h"
 #include "Klondike.h"
 #include "Spider.h"
@@ -29,8 +31,12 @@ const std::array<GameEntry, kGameCount> kGames{{
      .HeightUnits = [](int32_t f, int32_t g) { return 23 * f + g + 210; }, .Rows = 11, .Make = MakeGame<Spider>},
     {.Key = "HANOI", .MenuName = "Hanoi1", .Caption = "Hanoi"},
     {.Key = "GOLF", .MenuName = "Golf1", .Caption = "Golf"},
-    {.Key = "CANFIELD", .MenuName = "Canfield1", .Caption = "Canfield"},
-    {.Key = "AGNES", .MenuName = "Agnes1", .Caption = "Agnes"},
+    {.Key = "CANFIELD", .MenuName = "Canfield1", .Caption = "Canfield", .FanPercent = 11,
+     .GapPercent = canfield::kGapPercent, .WidthUnits = [](int32_t, int32_t g) { return 15 * g + 910; },
+     .HeightUnits = [](int32_t f, int32_t g) { return 23 * f + g + 110; }, .Rows = 11, .Make = MakeGame<Canfield>},
+    {.Key = "AGNES", .MenuName = "Agnes1", .Caption = "Agnes", .FanPercent = 11, .GapPercent = 4,
+     .WidthUnits = [](int32_t, int32_t g) { return 6 * g + 710; },
+     .HeightUnits = [](int32_t f, int32_t g) { return 18 * f + 2 * g + 310; }, .Rows = 19, .Make = MakeGame<Agnes>},
 }};
 
 // One instance of each game, made on first use; games keep no state of their own.

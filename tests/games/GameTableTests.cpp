@@ -56,6 +56,8 @@ TEST(GameTable, EveryWrittenGameHasItsLayoutInTheTable)
         {"KLONDIKE", {11, 2, 724, 400, 13}},
         {"FREECEL", {11, 2, 824, 400, 16}},
         {"SPIDER", {11, 4, 1028, 465, 11}},
+        {"CANFIELD", {11, 4, 940, 365, 11}},
+        {"AGNES", {11, 4, 722, 512, 19}},
     };
     int32_t written = 0;
     for (const GameEntry &entry : GameTable()) {
