@@ -54,7 +54,7 @@ void Canfield::PlaceRow(TRow &row, int32_t i, const Geometry &g) const
         // Stock, waste and reserve stand one below the other at the left; the reserve a little lower,
         // so that its cards do not seem to belong to the waste.
         row.X = g.X0;
-        row.Y = i == kStock    ? g.Y0
+        row.Y = i == kStock   ? g.Y0
                 : i == kWaste ? g.Y0 + g.H + g.gy
                               : g.Y0 + 2 * g.H + Nearest(12.0 * g.H * kGapPercent / 100.0);
         row.DY = 0;
@@ -113,9 +113,9 @@ bool Canfield::Drop(TCardtable &table, int32_t t, TableWindow &window) const
         // Onto another card a column moves only whole; the waste's and the reserve's top card go alone.
         // An empty column takes any single card.
         const bool wholeOrSingleSource = s == 1 || IsWaste(source) || IsCell(source);
-        fits = IsEmpty(target) ? s == source.Count
-                               : DropsOnTopCard(target) && OtherColourNextDown(card, TopCard(target)) &&
-                                     wholeOrSingleSource;
+        fits = IsEmpty(target)
+                   ? s == source.Count
+                   : DropsOnTopCard(target) && OtherColourNextDown(card, TopCard(target)) && wholeOrSingleSource;
     }
     if (!fits)
         return false;
