@@ -1,6 +1,8 @@
 #include "GameTable.h"
 
 #include "FindIt.h"
+#include "Agnes.h"
+#include "Canfield.h"
 #include "Freecell.h"
 #include "Hanoi.h"
 #include "Klondike.h"
@@ -41,8 +43,12 @@ const std::array<GameEntry, kGameCount> kGames{{
      .WidthUnits = [](int32_t, int32_t g) { return 2 * g + 310; },
      .HeightUnits = [](int32_t f, int32_t g) { return 9 * f + g + 110; }, .Rows = 3, .Make = MakeGame<Hanoi>},
     {.Key = "GOLF", .MenuName = "Golf1", .Caption = "Golf"},
-    {.Key = "CANFIELD", .MenuName = "Canfield1", .Caption = "Canfield"},
-    {.Key = "AGNES", .MenuName = "Agnes1", .Caption = "Agnes"},
+    {.Key = "CANFIELD", .MenuName = "Canfield1", .Caption = "Canfield", .FanPercent = 11,
+     .GapPercent = canfield::kGapPercent, .WidthUnits = [](int32_t, int32_t g) { return 15 * g + 910; },
+     .HeightUnits = [](int32_t f, int32_t g) { return 23 * f + g + 110; }, .Rows = 11, .Make = MakeGame<Canfield>},
+    {.Key = "AGNES", .MenuName = "Agnes1", .Caption = "Agnes", .FanPercent = 11, .GapPercent = 4,
+     .WidthUnits = [](int32_t, int32_t g) { return 6 * g + 710; },
+     .HeightUnits = [](int32_t f, int32_t g) { return 18 * f + 2 * g + 310; }, .Rows = 19, .Make = MakeGame<Agnes>},
 }};
 
 // One instance of each game, made on first use; games keep no state of their own.

@@ -60,6 +60,8 @@ TEST(GameTable, EveryWrittenGameHasItsLayoutInTheTable)
         {"FINDIT", {9, 2, 824, 408, 29}},
         {"QUATRO", {9, 2, 624, 408, 17}},
         {"HANOI", {20, 4, 314, 211, 3}},
+        {"CANFIELD", {11, 4, 940, 365, 11}},
+        {"AGNES", {11, 4, 722, 512, 19}},
     };
     int32_t written = 0;
     for (const GameEntry &entry : GameTable()) {
