@@ -55,7 +55,9 @@ TEST(GameTable, EveryWrittenGameHasItsLayoutInTheTable)
         // fan, gap, width and height units at fan 11 and gap 2, rows
         {"KLONDIKE", {11, 2, 724, 400, 13}},
         {"FREECEL", {11, 2, 824, 400, 16}},
+        {"PYRAMID", {7, 2, 822, 410, 31}},
         {"SPIDER", {11, 4, 1028, 465, 11}},
+        {"GOLF", {11, 4, 722, 256, 9}},
     };
     int32_t written = 0;
     for (const GameEntry &entry : GameTable()) {
