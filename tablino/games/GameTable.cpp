@@ -8,6 +8,9 @@
 #include "Klondike.h"
 #include "Memory.h"
 #include "Quatro.h"
+#include "Golf.h"
+#include "Klondike.h"
+#include "Pyramid.h"
 #include "Spider.h"
 
 #include <array>
@@ -35,14 +38,18 @@ const std::array<GameEntry, kGameCount> kGames{{
     {.Key = "FREECEL", .MenuName = "Freecell1", .Caption = "Freecell", .TakesSeed = true, .FanPercent = 11,
      .GapPercent = 2, .WidthUnits = [](int32_t, int32_t g) { return 7 * g + 810; },
      .HeightUnits = [](int32_t f, int32_t g) { return 18 * f + g + 200; }, .Rows = 16, .Make = MakeGame<Freecell>},
-    {.Key = "PYRAMID", .MenuName = "Pyramid1", .Caption = "Pyramid"},
+    {.Key = "PYRAMID", .MenuName = "Pyramid1", .Caption = "Pyramid", .FanPercent = 7, .GapPercent = 2,
+     .WidthUnits = [](int32_t, int32_t g) { return 6 * g + 810; }, .HeightUnits = [](int32_t, int32_t) { return 410; },
+     .Rows = pyramid::kRows, .Make = MakeGame<Pyramid>},
     {.Key = "SPIDER", .MenuName = "SPider1", .Caption = "Spider", .HasLevels = true, .FanPercent = 11,
      .GapPercent = 4, .WidthUnits = [](int32_t, int32_t g) { return 9 * g + 1010; },
      .HeightUnits = [](int32_t f, int32_t g) { return 23 * f + g + 210; }, .Rows = 11, .Make = MakeGame<Spider>},
     {.Key = "HANOI", .MenuName = "Hanoi1", .Caption = "Hanoi", .FanPercent = 20, .GapPercent = 4,
      .WidthUnits = [](int32_t, int32_t g) { return 2 * g + 310; },
      .HeightUnits = [](int32_t f, int32_t g) { return 9 * f + g + 110; }, .Rows = 3, .Make = MakeGame<Hanoi>},
-    {.Key = "GOLF", .MenuName = "Golf1", .Caption = "Golf"},
+    {.Key = "GOLF", .MenuName = "Golf1", .Caption = "Golf", .FanPercent = golf::kFanPercent, .GapPercent = 4,
+     .WidthUnits = [](int32_t, int32_t g) { return 6 * g + 710; },
+     .HeightUnits = [](int32_t f, int32_t g) { return 4 * f + g + 210; }, .Rows = golf::kRows, .Make = MakeGame<Golf>},
     {.Key = "CANFIELD", .MenuName = "Canfield1", .Caption = "Canfield", .FanPercent = 11,
      .GapPercent = canfield::kGapPercent, .WidthUnits = [](int32_t, int32_t g) { return 15 * g + 910; },
      .HeightUnits = [](int32_t f, int32_t g) { return 23 * f + g + 110; }, .Rows = 11, .Make = MakeGame<Canfield>},

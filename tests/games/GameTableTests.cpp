@@ -55,6 +55,7 @@ TEST(GameTable, EveryWrittenGameHasItsLayoutInTheTable)
         // fan, gap, width and height units at fan 11 and gap 2, rows
         {"KLONDIKE", {11, 2, 724, 400, 13}},
         {"FREECEL", {11, 2, 824, 400, 16}},
+        {"PYRAMID", {7, 2, 822, 410, 31}},
         {"SPIDER", {11, 4, 1028, 465, 11}},
         {"MEMORY", {9, 2, 824, 408, 32}},
         {"FINDIT", {9, 2, 824, 408, 29}},
@@ -62,6 +63,7 @@ TEST(GameTable, EveryWrittenGameHasItsLayoutInTheTable)
         {"HANOI", {20, 4, 314, 211, 3}},
         {"CANFIELD", {11, 4, 940, 365, 11}},
         {"AGNES", {11, 4, 722, 512, 19}},
+        {"GOLF", {11, 4, 722, 256, 9}},
     };
     int32_t written = 0;
     for (const GameEntry &entry : GameTable()) {
