@@ -1,16 +1,15 @@
 #include "GameTable.h"
 
-#include "FindIt.h"
 #include "Agnes.h"
 #include "Canfield.h"
+#include "FindIt.h"
 #include "Freecell.h"
+#include "Golf.h"
 #include "Hanoi.h"
 #include "Klondike.h"
 #include "Memory.h"
-#include "Quatro.h"
-#include "Golf.h"
-#include "Klondike.h"
 #include "Pyramid.h"
+#include "Quatro.h"
 #include "Spider.h"
 
 #include <array>
