@@ -95,6 +95,20 @@ QString IniFile::Value(const QString &section, const QString &key, const QString
     return lines_[line].mid(lines_[line].indexOf(QLatin1Char('=')) + 1);
 }
 
+QStringList IniFile::Keys(const QString &section) const
+{
+    QStringList keys;
+    const qsizetype header = SectionLine(section);
+    if (header < 0)
+        return keys;
+    QString name;
+    const qsizetype end = SectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i)
+        if (KeyName(lines_[i], name))
+            keys << name;
+    return keys;
+}
+
 void IniFile::SetValue(const QString &section, const QString &key, const QString &value)
 {
     const QString line = key + QLatin1Char('=') + value;

@@ -23,6 +23,9 @@ public:
 
     // The value of `key` in `section`, or `fallback` when either is missing.
     QString Value(const QString &section, const QString &key, const QString &fallback = QString()) const;
+    // The keys of `section` in the order of their lines, as spelt there (a key written twice is
+    // listed twice); empty when the section is missing.
+    QStringList Keys(const QString &section) const;
     void SetValue(const QString &section, const QString &key, const QString &value);
 
     QByteArray Bytes() const;

@@ -40,4 +40,13 @@ TEST(IniFile, ReadsWhatIsWrittenAndKeepsTheRestOfTheFile)
     EXPECT_FALSE(file.Write(folder.path()).Ok());
 }
 
+TEST(IniFile, ListsTheKeysOfOneSectionInTheirOrder)
+{
+    const common::IniFile file =
+        common::IniFile::Parse("[Menu-176]\r\n1=Corners\r\n\r\n; no key\r\n3=Third\r\n1=again\r\n[menu-88]\r\nx=1\r\n");
+    EXPECT_EQ(file.Keys("MENU-176"), QStringList({"1", "3", "1"})) << "blank and plain lines are no keys";
+    EXPECT_EQ(file.Keys("Menu-88"), QStringList({"x"}));
+    EXPECT_TRUE(file.Keys("Menu-44").isEmpty());
+}
+
 } // namespace
