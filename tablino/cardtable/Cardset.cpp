@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstring>
 
 namespace tablino {
@@ -43,7 +44,7 @@ QImage Cell(const QImage &sheet, int32_t column, int32_t row, int32_t w, int32_t
     return cell;
 }
 
-QImage Marker(int32_t w, int32_t h, TColor fill, TColor edge)
+QImage DrawMarker(int32_t w, int32_t h, TColor fill, TColor edge)
 {
     QImage image(w > 0 ? w : 1, h > 0 ? h : 1, QImage::Format_RGB32);
     image.fill(ToQColor(fill));
@@ -54,6 +55,25 @@ QImage Marker(int32_t w, int32_t h, TColor fill, TColor edge)
     painter.fillRect(0, image.height() - 1, image.width(), 1, frame);
     painter.fillRect(0, 0, 1, image.height(), frame);
     painter.fillRect(image.width() - 1, 0, 1, image.height(), frame);
+    return image;
+}
+
+// The markers are made again at every layout, mostly with the same few sizes and colours: the last
+// ones made are kept and handed out again (a picture shares its pixels until someone changes it).
+QImage Marker(int32_t w, int32_t h, TColor fill, TColor edge)
+{
+    struct Made {
+        int32_t w = 0, h = 0;
+        TColor fill = 0, edge = 0;
+        QImage image;
+    };
+    thread_local std::array<Made, 4> made;
+    thread_local size_t next = 0;
+    for (const Made &m : made)
+        if (!m.image.isNull() && m.w == w && m.h == h && m.fill == fill && m.edge == edge)
+            return m.image;
+    QImage image = DrawMarker(w, h, fill, edge);
+    made[next++ % made.size()] = {w, h, fill, edge, image};
     return image;
 }
 
