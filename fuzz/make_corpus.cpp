@@ -1,5 +1,5 @@
-// Writes the seed corpus of the fuzz targets: small cardset files of every kind, a few wave files and
-// saved games.
+// Writes the seed corpus of the fuzz targets: small cardset files of every kind, a few wave files,
+// saved games and playlists.
 #include "CardsetWriters.h"
 
 #include <cstdio>
@@ -80,6 +80,8 @@ int main(int argc, char **argv)
         {"stereo24-extensible.wav", sampleWave(2, 48000, 24, 10, true)},
         {"saved-klondike.ini", text("[Rows]\r\nRow1=[1,3,-1],[2,0,0]\r\nRow2=\r\nRow8=[13,1,-1],[12,2,0],[5,0,0]\r\n")},
         {"saved-cr.ini", text("[other]\rkey=v\r[ROWS]\rrow3=[4,1,1]\rRow13=[9,3,0],[10,2,-1]\r")},
+        {"playlist-crlf.ini", text("/home/player/Music/one.mp3\r\n/home/player/Music/two words.mp3\r\n")},
+        {"playlist-mixed.ini", text("\r\n/m/caf\xc3\xa9.mp3\r/m/\xe9t\xe9.mp3\n\n\r\nrelative/song.mp3")},
     };
     for (const Seed &seed : seeds)
         if (!writers::writeFile((folder / seed.name).string(), seed.bytes)) {

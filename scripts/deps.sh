@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need (as root, or through sudo).
+# Qt Multimedia plays the background music through GStreamer: the base plugins find and convert the
+# stream, the good ones parse and decode MP3 (mpegaudioparse, mpg123audiodec) and hold the audio
+# sinks. The music tests make their MP3 songs with sox and lame.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libjpeg62-turbo-dev libzip-dev zip unzip
-          qt6-base-dev qt6-multimedia-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev)
+          qt6-base-dev qt6-multimedia-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+          gstreamer1.0-plugins-base gstreamer1.0-plugins-good sox lame)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,6 +6,7 @@
 #include "GameStart.h"
 #include "GameTable.h"
 #include "Layout.h"
+#include "MusicPlayer.h"
 #include "Rendering.h"
 #include "OpenCardset.h"
 #include "Rules.h"
@@ -81,6 +82,7 @@ TfrmMain::TfrmMain(const QStringList &arguments, const QString &settingsFile, QW
         connect(surface_, &TableSurface::Resized, this, &TfrmMain::FormResize);
         connect(surface_, &TableSurface::PointerHandled, this, &TfrmMain::SyncMenu);
         timer_->start();
+        StartMusicAfterFirstPaint();
     }
 }
 
@@ -200,18 +202,22 @@ void TfrmMain::CreateMenu()
 
     QMenu *music = menuBar()->addMenu(QStringLiteral("Music"));
     music->setObjectName(QStringLiteral("Music1"));
-    AddItem(music, "MusicPlaylist1", QStringLiteral("Music Playlist"));
+    connect(AddItem(music, "MusicPlaylist1", QStringLiteral("Music Playlist")), &QAction::triggered, this,
+            &TfrmMain::MusicPlaylist1Click);
     music->addSeparator();
     QAction *musicOn = AddItem(music, "Musicon1", QStringLiteral("Music on"));
     musicOn->setCheckable(true);
     musicOn->setChecked(true);
+    connect(musicOn, &QAction::triggered, this, &TfrmMain::Musicon1Click);
     QAction *soundOn = AddItem(music, "Soundon1", QStringLiteral("Sound on"));
     soundOn->setCheckable(true);
     soundOn->setChecked(true);
     connect(soundOn, &QAction::triggered, this, &TfrmMain::Soundon1Click);
     music->addSeparator();
-    AddItem(music, "Nextsong1", QStringLiteral("Next song"));
-    AddItem(music, "Previoussong1", QStringLiteral("Previous song"));
+    connect(AddItem(music, "Nextsong1", QStringLiteral("Next song")), &QAction::triggered, this,
+            &TfrmMain::Nextsong1Click);
+    connect(AddItem(music, "Previoussong1", QStringLiteral("Previous song")), &QAction::triggered, this,
+            &TfrmMain::Previoussong1Click);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("Help1"));

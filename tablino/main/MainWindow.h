@@ -25,7 +25,9 @@ namespace tablino {
 
 class GameRules;
 struct GameSettings;
+class MusicPlayer;
 class TfrmAbout;
+class TfrmMusic;
 class TfrmOpenCardset;
 class TfrmSetSeed;
 
@@ -61,6 +63,12 @@ public:
     TfrmOpenCardset *OpenCardsetDialog();
     TfrmSetSeed *SeedDialog();
     TfrmAbout *AboutDialog();
+    // The playlist dialog, which reads the playlist, and the music it plays: made when music is first
+    // wanted, at the latest once the table has first been painted when "Music on" is checked.
+    TfrmMusic *MusicDialog();
+    MusicPlayer *Music() const { return music_.get(); }
+    // The text of a status bar panel: 1 the seconds, 5 the song.
+    QString PanelText(int index) const;
     // Null restores the modal run.
     void SetDialogRunner(DialogRunner runner);
 
@@ -82,6 +90,11 @@ public slots:
     void Selectgame2Click();
     void Help2Click();
     void About1Click();
+    void MusicPlaylist1Click();
+    void Musicon1Click();
+    void Nextsong1Click();
+    void Previoussong1Click();
+    void MediaPlayer1Notify(int value);
     void Exit1Click();
     void Timer1Timer();
     void FormResize();
@@ -109,6 +122,10 @@ private:
     // A menu item's check mark; an item the menu lacks is passed over (and reads as `otherwise`).
     void SetChecked(const QString &item, bool checked);
     bool IsChecked(const QString &item, bool otherwise) const;
+    // Music plays from the start when "Music on" is checked and the playlist has songs; making the
+    // player takes long, so that waits until the table has first been painted.
+    void StartMusicAfterFirstPaint();
+    void StartMusic();
 
     QString settingsFile_;
     std::unique_ptr<TCardtable> table_;
@@ -121,6 +138,8 @@ private:
     TfrmOpenCardset *frmOpenCardset_ = nullptr;
     TfrmSetSeed *frmSetSeed_ = nullptr;
     TfrmAbout *frmAbout_ = nullptr;
+    TfrmMusic *frmMusic_ = nullptr;
+    std::unique_ptr<MusicPlayer> music_;
     DialogRunner runDialog_;
     GameStartState state_;
     class THelpWindow *help_ = nullptr;

@@ -1,8 +1,10 @@
 // The game's sounds. The player lives in the sound module, loaded at the first sound that is played;
-// its entry point is the only state the sounds keep, and it is kept in one player object.
+// its entry point is the only state the sounds keep, and it is kept in one player object. The
+// background music's player lives in the same module and is found through it (Symbol).
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace tablino {
 
@@ -20,8 +22,15 @@ public:
     // (and no module) when it cannot be loaded.
     bool Load(const QString &file);
 
+    // The module's entry point `name`; the first use loads the installed module, as the first sound
+    // does. Null without a module or without that entry point.
+    QFunctionPointer Symbol(const char *name);
+
 private:
+    void LoadInstalled();
+
     bool tried_ = false;
+    QString file_; // the module loaded, empty when none
     PlayWave play_ = nullptr;
 };
 
@@ -31,5 +40,6 @@ SoundPlayer &GameSoundPlayer();
 // GameSoundPlayer().Play and .Load.
 bool PlaySound(const QString &path);
 bool LoadSoundModule(const QString &file);
+QFunctionPointer SoundModuleSymbol(const char *name);
 
 } // namespace tablino
