@@ -20,6 +20,8 @@ QLineEdit *Edit(QWidget *parent, const char *name)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
+    // Wide enough for a mail address, a web address and the date with its time zone.
+    edit->setMinimumWidth(280);
     return edit;
 }
 
@@ -49,6 +51,7 @@ TfrmUserSettings::TfrmUserSettings(KeyOpener openKey, const QDateTime &now, QWid
     tbQuality->setRange(0, 100);
     txtQuality = Edit(this, "txtQuality");
     txtQuality->setReadOnly(true);
+    txtQuality->setMinimumWidth(0);
     txtQuality->setFixedWidth(48);
     btnSave = new QPushButton(QStringLiteral("Save"), this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
@@ -73,7 +76,6 @@ TfrmUserSettings::TfrmUserSettings(KeyOpener openKey, const QDateTime &now, QWid
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    setMinimumWidth(380);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(tbQuality, &QSlider::valueChanged, this, &TfrmUserSettings::tbQualityChange);
