@@ -58,7 +58,7 @@ bool Installation::installed_ = false;
 TEST_F(Installation, HoldsEveryFileTheProgramsLookFor)
 {
     ASSERT_TRUE(installed_) << output_->toStdString();
-    for (const char *file : {"bin/tablino", "bin/dova", "bin/tablino-deal", "bin/tablino-setup", "lib/libDovaDLL.so",
+    for (const char *file : {"bin/tablino", "bin/dova", "bin/tablino-deal", "bin/tablino-setup", "bin/deckwerk", "lib/libDovaDLL.so",
 
                              "share/tablino/olvacards1.dvp", "share/tablino/tablino_1.wav",
                              "share/tablino/tablino_2.wav", "share/tablino/einde.jpg", "share/tablino/tablino.html",
