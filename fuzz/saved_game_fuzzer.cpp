@@ -4,16 +4,17 @@
 #include "SavedGame.h"
 
 #include <cstdint>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static tablino::HeadlessWindow window(QSize(800, 600));
-    static tablino::TCardtable dealt;
-    static const bool ready = tablino::DealGame(dealt, QStringLiteral("KLONDIKE"), 1, window);
-    if (!ready)
-        __builtin_trap();
     tablino::TCardtable table;
-    tablino::DealGame(table, QStringLiteral("KLONDIKE"), 1, window);
+    if (!tablino::DealGame(table, QStringLiteral("KLONDIKE"), 0, window))
+        __builtin_trap();
+    std::vector<QString> before;
+    for (int32_t r = 1; r <= table.RowCount; ++r)
+        before.push_back(tablino::RowText(table.Rows[r]));
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const common::Status loaded = tablino::LoadRowsFromBytes(table, bytes);
     for (int32_t r = 1; r <= table.RowCount; ++r) {
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (row.Count < 0 || row.Count > tablino::kMaxCardsInRow)
             __builtin_trap();
         if (!loaded) {
-            if (loaded.Reason().isEmpty() || tablino::RowText(row) != tablino::RowText(dealt.Rows[r]))
+            if (loaded.Reason().isEmpty() || tablino::RowText(row) != before[size_t(r - 1)])
                 __builtin_trap(); // refused, yet the table changed, or no reason given
             continue;
         }
