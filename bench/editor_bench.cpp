@@ -7,6 +7,8 @@
 #include "EditorModel.h"
 #include "GraphicEffects.h"
 
+#include "MedianReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -157,53 +159,31 @@ BENCHMARK(BM_PlainConvolutionAll57)->Unit(benchmark::kMillisecond)->Repetitions(
 BENCHMARK(BM_StampSymbols52Faces)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_RefreshCards)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
-// Keeps the median of each benchmark's repetitions to check the goals at the end.
-class GoalReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times_[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                             static_cast<double>(run.iterations));
-        ConsoleReporter::ReportRuns(runs);
+// The goals, from the medians of this run's repetitions; 1 when one is missed.
+int CheckGoals(MedianReporter &reporter)
+{
+    int missed = 0;
+    const std::pair<const char *, const char *> pairs[] = {
+        {"BM_SharpenOneBigCard", "BM_PlainConvolutionOneBigCard"},
+        {"BM_SharpenAll57", "BM_PlainConvolutionAll57"},
+    };
+    std::printf("\n");
+    for (const auto &[sharpen, plain] : pairs) {
+        const double s = reporter.Median(sharpen), p = reporter.Median(plain);
+        if (s <= 0 || p <= 0)
+            continue;
+        std::printf("Goal: %s / plain 3 x 3 convolution = %.3f (%.3f ms / %.3f ms, at most 1.0): %s\n", sharpen,
+                    s / p, s * 1e3, p * 1e3, s <= p ? "met" : "MISSED");
+        missed += s > p;
     }
-    double Median(const std::string &name)
-    {
-        auto &t = times_[name];
-        if (t.empty())
-            return 0;
-        std::sort(t.begin(), t.end());
-        return t[t.size() / 2];
+    const double stamp = reporter.Median("BM_StampSymbols52Faces");
+    if (stamp > 0) {
+        std::printf("Goal: stamping the symbols of 52 faces %.3f ms (under 20 ms): %s\n", stamp * 1e3,
+                    stamp < 20e-3 ? "met" : "MISSED");
+        missed += stamp >= 20e-3;
     }
-    int CheckGoals()
-    {
-        int missed = 0;
-        const std::pair<const char *, const char *> pairs[] = {
-            {"BM_SharpenOneBigCard", "BM_PlainConvolutionOneBigCard"},
-            {"BM_SharpenAll57", "BM_PlainConvolutionAll57"},
-        };
-        std::printf("\n");
-        for (const auto &[sharpen, plain] : pairs) {
-            const double s = Median(sharpen), p = Median(plain);
-            if (s <= 0 || p <= 0)
-                continue;
-            std::printf("Goal: %s / plain 3 x 3 convolution = %.3f (%.3f ms / %.3f ms, at most 1.0): %s\n", sharpen,
-                        s / p, s * 1e3, p * 1e3, s <= p ? "met" : "MISSED");
-            missed += s > p;
-        }
-        const double stamp = Median("BM_StampSymbols52Faces");
-        if (stamp > 0) {
-            std::printf("Goal: stamping the symbols of 52 faces %.3f ms (under 20 ms): %s\n", stamp * 1e3,
-                        stamp < 20e-3 ? "met" : "MISSED");
-            missed += stamp >= 20e-3;
-        }
-        return missed > 0 ? 1 : 0;
-    }
-
-private:
-    std::map<std::string, std::vector<double>> times_;
-};
+    return missed > 0 ? 1 : 0;
+}
 
 } // namespace
 
@@ -212,8 +192,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    GoalReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.CheckGoals();
+    return CheckGoals(reporter);
 }

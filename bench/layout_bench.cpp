@@ -14,6 +14,8 @@
 #include "Rendering.h"
 #include "TableWindow.h"
 
+#include "MedianReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -140,54 +142,32 @@ BENCHMARK(BM_LayoutKlondike1280x720)->Unit(benchmark::kMillisecond)->Repetitions
 BENCHMARK(BM_QtSmoothScale58Images)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_DragStep10Cards)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
-// Keeps the median of each benchmark's repetitions to check the goals at the end.
-class GoalReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times_[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                              static_cast<double>(run.iterations));
-        ConsoleReporter::ReportRuns(runs);
+// The goals, from the medians of this run's repetitions; 1 when one is missed.
+int CheckGoals(MedianReporter &reporter)
+{
+    int missed = 0;
+    const double layout = reporter.Median("BM_LayoutKlondike1280x720"), qt = reporter.Median("BM_QtSmoothScale58Images");
+    if (layout > 0 && qt > 0) {
+        std::printf("\nGoal: re-layout / Qt smooth scaling = %.3f (%.2f ms / %.2f ms, at most 1.0): %s\n",
+                    layout / qt, layout * 1e3, qt * 1e3, layout <= qt ? "met" : "MISSED");
+        missed += layout > qt;
     }
-    double Median(const std::string &name)
-    {
-        auto &t = times_[name];
-        if (t.empty())
-            return 0;
-        std::sort(t.begin(), t.end());
-        return t[t.size() / 2];
+    const double klondike = reporter.Median("BM_DealAndLayout/KLONDIKE");
+    for (const GameEntry &entry : GameTable()) {
+        const double game = reporter.Median(std::string("BM_DealAndLayout/") + entry.Key);
+        if (klondike <= 0 || game <= 0)
+            continue;
+        std::printf("Goal: %s deal and layout / Klondike's = %.3f (%.3f ms, at most 1.2): %s\n", entry.Key,
+                    game / klondike, game * 1e3, game <= 1.2 * klondike ? "met" : "MISSED");
+        missed += game > 1.2 * klondike;
     }
-    int CheckGoals()
-    {
-        int missed = 0;
-        const double layout = Median("BM_LayoutKlondike1280x720"), qt = Median("BM_QtSmoothScale58Images");
-        if (layout > 0 && qt > 0) {
-            std::printf("\nGoal: re-layout / Qt smooth scaling = %.3f (%.2f ms / %.2f ms, at most 1.0): %s\n",
-                        layout / qt, layout * 1e3, qt * 1e3, layout <= qt ? "met" : "MISSED");
-            missed += layout > qt;
-        }
-        const double klondike = Median("BM_DealAndLayout/KLONDIKE");
-        for (const GameEntry &entry : GameTable()) {
-            const double game = Median(std::string("BM_DealAndLayout/") + entry.Key);
-            if (klondike <= 0 || game <= 0)
-                continue;
-            std::printf("Goal: %s deal and layout / Klondike's = %.3f (%.3f ms, at most 1.2): %s\n", entry.Key,
-                        game / klondike, game * 1e3, game <= 1.2 * klondike ? "met" : "MISSED");
-            missed += game > 1.2 * klondike;
-        }
-        const double dragStep = Median("BM_DragStep10Cards");
-        if (dragStep > 0) {
-            std::printf("Goal: drag step %.3f ms (under 1 ms): %s\n", dragStep * 1e3, dragStep < 1e-3 ? "met" : "MISSED");
-            missed += dragStep >= 1e-3;
-        }
-        return missed > 0 ? 1 : 0;
+    const double dragStep = reporter.Median("BM_DragStep10Cards");
+    if (dragStep > 0) {
+        std::printf("Goal: drag step %.3f ms (under 1 ms): %s\n", dragStep * 1e3, dragStep < 1e-3 ? "met" : "MISSED");
+        missed += dragStep >= 1e-3;
     }
-
-private:
-    std::map<std::string, std::vector<double>> times_;
-};
+    return missed > 0 ? 1 : 0;
+}
 
 } // namespace
 
@@ -202,8 +182,8 @@ int main(int argc, char **argv)
                 ->Unit(benchmark::kMillisecond)
                 ->Repetitions(7);
     benchmark::Initialize(&argc, argv);
-    GoalReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.CheckGoals();
+    return CheckGoals(reporter);
 }
