@@ -179,7 +179,7 @@ int main(int argc, char **argv)
         if (GameOf(entry) != nullptr)
             benchmark::RegisterBenchmark((std::string("BM_DealAndLayout/") + entry.Key).c_str(), BM_DealAndLayout,
                                          QString::fromLatin1(entry.Key))
-                ->Unit(benchmark::kMillisecond)
+                ->Unit(benchmark::kMicrosecond)
                 ->Repetitions(7);
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;

@@ -133,7 +133,10 @@ void Quatro::Deal(TCardtable &table, int32_t, TableWindow &window) const
     ShuffleOrder(table, 52, kPermutation, false, 0, 1);
     for (int32_t j = 0; j < 52; ++j)
         table.AddCard(table.Rows[kDeck], table.Deck[table.Order[j]], false);
-    MarkCourtPlaces(table, window);
+    // The marks are left to the next paint rather than drawn at once: every start lays the table out
+    // and repaints the whole window right after the deal, which would draw them a second time.
+    for (int32_t p : MarkPlaces(table))
+        InvalidateRow(table, p, 1, window);
 }
 
 SelectResult Quatro::Select(TCardtable &table, int32_t r, TableWindow &window) const
