@@ -21,7 +21,7 @@ QString Shown(const QString &text)
     constexpr qsizetype kShown = 40;
     QString shown = text.left(kShown);
     for (QChar &c : shown)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
             c = QLatin1Char('?');
     return text.size() > kShown ? shown + QStringLiteral("...") : shown;
 }
