@@ -14,8 +14,9 @@ bool HoldsTogether(const tablino::GameRecord &r)
 {
     using namespace tablino;
     return r.Played >= 0 && r.Played <= kMaxDeals && r.Won >= 0 && r.Won <= r.Played && r.LongestStreak >= 0 &&
-           r.LongestStreak <= r.Won && r.Streak >= 0 && r.Streak <= r.LongestStreak && Within(r.FastestWin, kMaxWinSeconds) &&
-           Within(r.BestScore, kMaxScore) && (r.Won > 0 || (!r.FastestWin && !r.BestScore));
+           r.LongestStreak <= r.Won && r.Streak >= 0 && r.Streak <= r.LongestStreak &&
+           Within(r.FastestWin, kMaxWinSeconds) && Within(r.BestScore, kMaxScore) &&
+           (r.Won > 0 || (!r.FastestWin && !r.BestScore));
 }
 
 } // namespace

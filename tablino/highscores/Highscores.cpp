@@ -46,8 +46,9 @@ TfrmHighscores::TfrmHighscores(QWidget *parent) : QDialog(parent)
     lvStatistics->setRootIsDecorated(false);
     lvStatistics->setSelectionMode(QAbstractItemView::NoSelection);
     lvStatistics->setHeaderLabels({QStringLiteral("Game"), QStringLiteral("Played"), QStringLiteral("Won"),
-                                   QStringLiteral("Win rate"), QStringLiteral("Streak"), QStringLiteral("Longest streak"),
-                                   QStringLiteral("Fastest win"), QStringLiteral("Best score")});
+                                   QStringLiteral("Win rate"), QStringLiteral("Streak"),
+                                   QStringLiteral("Longest streak"), QStringLiteral("Fastest win"),
+                                   QStringLiteral("Best score")});
     lvStatistics->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     btnReset = new QPushButton(QStringLiteral("Reset"), this);
@@ -113,9 +114,8 @@ void TfrmHighscores::btnResetClick()
     if (statistics_ == nullptr)
         return;
     const QString game = ChosenGame();
-    const QString text = game.isEmpty()
-                             ? QStringLiteral("Reset the statistics of all games?")
-                             : QStringLiteral("Reset the statistics of %1?").arg(cbGame->currentText());
+    const QString text = game.isEmpty() ? QStringLiteral("Reset the statistics of all games?")
+                                        : QStringLiteral("Reset the statistics of %1?").arg(cbGame->currentText());
     QMessageBox ask(QMessageBox::Question, QStringLiteral("Highscore list"), text, QMessageBox::Yes | QMessageBox::No,
                     this);
     ask.setObjectName(QStringLiteral("msgReset"));

@@ -31,7 +31,8 @@ Statistics::Statistics()
             continue;
         }
         for (const auto &[level, name] : kLevels)
-            kinds_.push_back({game, QString::fromLatin1(level), caption + QStringLiteral(", ") + QString::fromLatin1(name)});
+            kinds_.push_back(
+                {game, QString::fromLatin1(level), caption + QStringLiteral(", ") + QString::fromLatin1(name)});
     }
     records_.resize(kinds_.size());
 }

@@ -17,10 +17,10 @@
 namespace tablino {
 
 // The limits of every number kept; larger numbers are held at the limit (and refused when read).
-constexpr int32_t kMaxDeals = 100'000'000;         // deals played, won, streaks
-constexpr int32_t kMaxWinSeconds = 1'000'000'000;  // the fastest win (about 31 years)
-constexpr int32_t kMaxScore = 1'000'000'000;       // the best "Normal" score (never below 0)
-constexpr int32_t kMaxVegas = 1'000'000'000;       // the Vegas total, either way from 0
+constexpr int32_t kMaxDeals = 100'000'000;        // deals played, won, streaks
+constexpr int32_t kMaxWinSeconds = 1'000'000'000; // the fastest win (about 31 years)
+constexpr int32_t kMaxScore = 1'000'000'000;      // the best "Normal" score (never below 0)
+constexpr int32_t kMaxVegas = 1'000'000'000;      // the Vegas total, either way from 0
 
 // One game kind: a game, with a level ("A", "B", "C") when the game has levels, else without one.
 struct StatisticsKind {
@@ -35,7 +35,7 @@ struct StatisticsKind {
 struct GameRecord {
     int32_t Played = 0;
     int32_t Won = 0;
-    int32_t Streak = 0;        // wins in a row up to now
+    int32_t Streak = 0; // wins in a row up to now
     int32_t LongestStreak = 0;
     std::optional<int32_t> FastestWin; // seconds; none before the first win
     std::optional<int32_t> BestScore;  // none before a win with a "Normal" score

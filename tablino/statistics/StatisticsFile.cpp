@@ -28,18 +28,14 @@ QString Shown(const QString &text)
 
 QString Quoted(const QString &text) { return QLatin1Char('"') + Shown(text) + QLatin1Char('"'); }
 
-QString OptionalNumber(const std::optional<int32_t> &value)
-{
-    return value ? QString::number(*value) : QString();
-}
+QString OptionalNumber(const std::optional<int32_t> &value) { return value ? QString::number(*value) : QString(); }
 
 // Reads one section of the file, noting its problems with the section named.
 class SectionReader {
 public:
     SectionReader(const common::IniFile &file, const QString &section, QStringList &problems)
         : file_(file), section_(section), problems_(problems)
-    {
-    }
+    {}
 
     void Problem(const QString &text) { problems_ << QStringLiteral("[%1] %2").arg(section_, text); }
 
@@ -67,7 +63,8 @@ public:
         bool number = false;
         const qlonglong value = text->trimmed().toLongLong(&number, 10);
         if (!number || value < low || value > high) {
-            Problem(QStringLiteral("%1=%2 is not a whole number from %3 to %4").arg(key, Quoted(*text)).arg(low).arg(high));
+            Problem(
+                QStringLiteral("%1=%2 is not a whole number from %3 to %4").arg(key, Quoted(*text)).arg(low).arg(high));
             return std::nullopt;
         }
         return int32_t(value);
@@ -148,11 +145,11 @@ StatisticsRead ParseStatistics(const common::IniFile &file)
 
     QStringList seen;
     for (const QString &section : file.Sections()) {
-        const bool known = section.compare(kTotals, Qt::CaseInsensitive) == 0 ||
-                           std::any_of(statistics.Kinds().begin(), statistics.Kinds().end(),
-                                       [&](const StatisticsKind &kind) {
-                                           return kind.Name().compare(section, Qt::CaseInsensitive) == 0;
-                                       });
+        const bool known =
+            section.compare(kTotals, Qt::CaseInsensitive) == 0 ||
+            std::any_of(statistics.Kinds().begin(), statistics.Kinds().end(), [&](const StatisticsKind &kind) {
+                return kind.Name().compare(section, Qt::CaseInsensitive) == 0;
+            });
         if (!known)
             problems << QStringLiteral("the section [%1] names no game").arg(Shown(section));
         else if (seen.contains(section, Qt::CaseInsensitive))
@@ -176,7 +173,8 @@ StatisticsRead ParseStatistics(const common::IniFile &file)
     SectionReader totals(file, kTotals, problems);
     totals.CheckKeys({kVegas, kUnfinished});
     statistics.SetVegas(totals.Number(kVegas, -kMaxVegas, kMaxVegas).value_or(0));
-    if (const std::optional<QString> unfinished = totals.Text(kUnfinished); unfinished && !unfinished->trimmed().isEmpty()) {
+    if (const std::optional<QString> unfinished = totals.Text(kUnfinished);
+        unfinished && !unfinished->trimmed().isEmpty()) {
         int kind = -1;
         for (size_t i = 0; i < statistics.Kinds().size(); ++i)
             if (statistics.Kinds()[i].Name().compare(unfinished->trimmed(), Qt::CaseInsensitive) == 0)
@@ -196,9 +194,9 @@ common::IniFile StatisticsIni(const Statistics &statistics)
     for (size_t i = 0; i < statistics.Kinds().size(); ++i) {
         const QString name = statistics.Kinds()[i].Name();
         const GameRecord &record = statistics.Record(int(i));
-        const QString values[] = {QString::number(record.Played),        QString::number(record.Won),
-                                  QString::number(record.Streak),        QString::number(record.LongestStreak),
-                                  OptionalNumber(record.FastestWin),     OptionalNumber(record.BestScore)};
+        const QString values[] = {QString::number(record.Played),    QString::number(record.Won),
+                                  QString::number(record.Streak),    QString::number(record.LongestStreak),
+                                  OptionalNumber(record.FastestWin), OptionalNumber(record.BestScore)};
         for (size_t k = 0; k < std::size(kRecordKeys); ++k)
             file.SetValue(name, QString::fromLatin1(kRecordKeys[k]), values[k]);
     }

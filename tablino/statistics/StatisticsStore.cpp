@@ -29,8 +29,7 @@ QString ProblemsText(const QStringList &problems)
 
 StatisticsStore::StatisticsStore(const QString &folder)
     : path_(QDir(folder).filePath(QString::fromLatin1(kStatisticsFileName)))
-{
-}
+{}
 
 QString StatisticsStore::Open()
 {

@@ -29,16 +29,14 @@ Statistics Played()
 }
 
 // A file as the program writes it, with the section of `kind` replaced by `section` (its header
-// included) and the "Totals" replaced by `totals` when given.
-QByteArray WithSection(const char *kind, const QByteArray &section, const QByteArray &totals = QByteArray())
+// included).
+QByteArray WithSection(const char *kind, const QByteArray &section)
 {
     QByteArray bytes = StatisticsBytes(Played());
     const QByteArray header = QByteArray("[") + kind + "]\r\n";
     const qsizetype start = bytes.indexOf(header);
     const qsizetype end = bytes.indexOf("\r\n[", start + 1) + 2;
     bytes.replace(start, end - start, section);
-    if (!totals.isNull())
-        bytes.replace(bytes.indexOf("[Totals]"), bytes.size(), totals);
     return bytes;
 }
 
@@ -47,6 +45,14 @@ template <size_t N>
 QByteArray Raw(const char (&text)[N])
 {
     return QByteArray(text, qsizetype(N - 1));
+}
+
+// The section of KLONDIKE-A with these values, in the order the program writes them.
+QByteArray KlondikeEasy(const char *played, const char *won, const char *streak, const char *longest,
+                        const char *fastest, const char *best)
+{
+    return QByteArray("[KLONDIKE-A]\r\nPlayed=") + played + "\r\nWon=" + won + "\r\nStreak=" + streak +
+           "\r\nLongestStreak=" + longest + "\r\nFastestWin=" + fastest + "\r\nBestScore=" + best + "\r\n";
 }
 
 QString Problems(const StatisticsRead &read) { return read.Problems.join(QLatin1Char('\n')); }
@@ -95,8 +101,9 @@ TEST(StatisticsFile, ADealLeftUnwonInTheFileBreaksItsStreakWhenTheNextDealStarts
 
 TEST(StatisticsFile, TakesAHandEditedFileThatKeepsTheLayout)
 {
-    const QByteArray edited = "; my statistics\n[klondike-c]\nplayed = 7\nWON=3\nStreak=1\nLongestStreak=2\nFastestWin= 99\n"
-                              "BestScore=\n\n[Totals]\nVegas=+15\nUnfinished=\n";
+    const QByteArray edited =
+        "; my statistics\n[klondike-c]\nplayed = 7\nWON=3\nStreak=1\nLongestStreak=2\nFastestWin= 99\n"
+        "BestScore=\n\n[Totals]\nVegas=+15\nUnfinished=\n";
     const StatisticsRead read = ParseStatistics(edited);
     EXPECT_TRUE(read.Problems.isEmpty()) << Problems(read).toStdString();
     const GameRecord &record = read.Value.Record(Kind(read.Value, "KLONDIKE", "C"));
@@ -127,47 +134,42 @@ std::vector<DamageCase> DamageCases()
 {
     const QByteArray file = StatisticsBytes(Played());
     return {
-        {"a count below zero",
-         WithSection("KLONDIKE-A", "[KLONDIKE-A]\r\nPlayed=-3\r\nWon=2\r\nStreak=2\r\nLongestStreak=2\r\nFastestWin=184\r\nBestScore=2300\r\n"),
-         "Played=\"-3\" is not a whole number from 0 to 100000000",
-         Counts(0, 0, 0, 0)},
-        {"more won than played",
-         WithSection("KLONDIKE-A", "[KLONDIKE-A]\r\nPlayed=4\r\nWon=9\r\nStreak=1\r\nLongestStreak=3\r\nFastestWin=184\r\nBestScore=\r\n"),
-         "more deals won (9) than played (4)",
-         Counts(4, 4, 1, 3, 184)},
-        {"a longest streak beyond the wins",
-         WithSection("KLONDIKE-A", "[KLONDIKE-A]\r\nPlayed=8\r\nWon=6\r\nStreak=5\r\nLongestStreak=7\r\nFastestWin=1\r\nBestScore=0\r\n"),
-         "longest streak (7) longer than the deals won (6)",
-         Counts(8, 6, 5, 6, 1, 0)},
-        {"a fastest win without a win",
-         WithSection("KLONDIKE-A", "[KLONDIKE-A]\r\nPlayed=8\r\nWon=0\r\nStreak=0\r\nLongestStreak=0\r\nFastestWin=12\r\nBestScore=\r\n"),
+        {"a count below zero", WithSection("KLONDIKE-A", KlondikeEasy("-3", "2", "2", "2", "184", "2300")),
+         "Played=\"-3\" is not a whole number from 0 to 100000000", Counts(0, 0, 0, 0)},
+        {"more won than played", WithSection("KLONDIKE-A", KlondikeEasy("4", "9", "1", "3", "184", "")),
+         "more deals won (9) than played (4)", Counts(4, 4, 1, 3, 184)},
+        {"a longest streak beyond the wins", WithSection("KLONDIKE-A", KlondikeEasy("8", "6", "5", "7", "1", "0")),
+         "longest streak (7) longer than the deals won (6)", Counts(8, 6, 5, 6, 1, 0)},
+        {"a fastest win without a win", WithSection("KLONDIKE-A", KlondikeEasy("8", "0", "0", "0", "12", "")),
          "fastest win or best score without a deal won", Counts(8, 0, 0, 0)},
         {"an absurd count",
-         WithSection("KLONDIKE-A", "[KLONDIKE-A]\r\nPlayed=99999999999999999999\r\nWon=2\r\nStreak=2\r\nLongestStreak=2\r\nFastestWin=184\r\nBestScore=2300\r\n"),
+         WithSection("KLONDIKE-A", KlondikeEasy("99999999999999999999", "2", "2", "2", "184", "2300")),
          "Played=\"99999999999999999999\" is not", GameRecord{}},
-        {"a word for a number",
-         WithSection("KLONDIKE-A", "[KLONDIKE-A]\r\nPlayed=two\r\nWon=0\r\nStreak=0\r\nLongestStreak=0\r\nFastestWin=\r\nBestScore=\r\n"),
+        {"a word for a number", WithSection("KLONDIKE-A", KlondikeEasy("two", "0", "0", "0", "", "")),
          "Played=\"two\" is not", GameRecord{}},
         {"a key missing",
-         WithSection("KLONDIKE-A", "[KLONDIKE-A]\r\nPlayed=5\r\nWon=1\r\nStreak=1\r\nLongestStreak=1\r\nBestScore=\r\n"),
+         WithSection("KLONDIKE-A",
+                     "[KLONDIKE-A]\r\nPlayed=5\r\nWon=1\r\nStreak=1\r\nLongestStreak=1\r\nBestScore=\r\n"),
          "[KLONDIKE-A] lacks FastestWin", Counts(5, 1, 1, 1)},
         {"a key twice",
-         WithSection("KLONDIKE-A", "[KLONDIKE-A]\r\nPlayed=5\r\nWon=1\r\nWon=5\r\nStreak=1\r\nLongestStreak=1\r\nFastestWin=\r\nBestScore=\r\n"),
+         WithSection("KLONDIKE-A", "[KLONDIKE-A]\r\nPlayed=5\r\nWon=1\r\nWon=5\r\nStreak=1\r\nLongestStreak="
+                                   "1\r\nFastestWin=\r\nBestScore=\r\n"),
          "has Won twice", Counts(5, 1, 1, 1)},
-        {"an unknown game", file + "[SOLITAIRE-Z]\r\nPlayed=1\r\n", "the section [SOLITAIRE-Z] names no game", kWritten},
+        {"an unknown game", file + "[SOLITAIRE-Z]\r\nPlayed=1\r\n", "the section [SOLITAIRE-Z] names no game",
+         kWritten},
         {"an unfinished deal of no game",
-         WithSection("KLONDIKE-A", file.mid(file.indexOf("[KLONDIKE-A]"), file.indexOf("[KLONDIKE-B]") - file.indexOf("[KLONDIKE-A]")),
-                     "[Totals]\r\nVegas=3\r\nUnfinished=CHESS\r\n"),
+         file.left(file.indexOf("[Totals]")) + "[Totals]\r\nVegas=3\r\nUnfinished=CHESS\r\n",
          "Unfinished=\"CHESS\" names no game", kWritten},
         {"a Vegas total beyond its limit", file.left(file.indexOf("Vegas=")) + "Vegas=-1000000001\r\nUnfinished=\r\n",
          "Vegas=\"-1000000001\" is not a whole number from -1000000000 to 1000000000", kWritten},
-        {"cut short in a line", file.left(file.indexOf("Won=", file.indexOf("[SPIDER-A]")) + 2), "the line \"Wo\" is no setting",
-         kWritten},
+        {"cut short in a line", file.left(file.indexOf("Won=", file.indexOf("[SPIDER-A]")) + 2),
+         "the line \"Wo\" is no setting", kWritten},
         {"cut short between sections", file.left(file.indexOf("[Totals]")), "the file ends before its section [Totals]",
          kWritten},
         {"garbage lines", Raw("\x01\x02\x7f\x9bzz\r\n") + file, "the line \"????zz\" is no setting", kWritten},
         {"nothing at all", QByteArray(), "the file ends before its section [Totals]", GameRecord{}, false},
-        {"binary garbage", Raw("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[\x02]=\xff"), "the line \"?PNG\" is no setting", GameRecord{}, false},
+        {"binary garbage", Raw("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[\x02]=\xff"), "the line \"?PNG\" is no setting",
+         GameRecord{}, false},
     };
 }
 
@@ -200,16 +202,11 @@ TEST(StatisticsFile, NamesEveryFaultOfAFile)
 {
     const QByteArray bytes = "[GOLF]\r\nPlayed=-1\r\nWon=x\r\nColour=red\r\n[GOLF]\r\n[Totals]\r\nVegas=0\r\n";
     const QStringList problems = ParseStatistics(bytes).Problems;
-    EXPECT_EQ(problems,
-              QStringList({"the section [GOLF] is there twice",
-                           "[GOLF] has the unknown key \"Colour\"",
-                           "[GOLF] Played=\"-1\" is not a whole number from 0 to 100000000",
-                           "[GOLF] Won=\"x\" is not a whole number from 0 to 100000000",
-                           "[GOLF] lacks Streak",
-                           "[GOLF] lacks LongestStreak",
-                           "[GOLF] lacks FastestWin",
-                           "[GOLF] lacks BestScore",
-                           "[Totals] lacks Unfinished"}))
+    EXPECT_EQ(problems, QStringList({"the section [GOLF] is there twice", "[GOLF] has the unknown key \"Colour\"",
+                                     "[GOLF] Played=\"-1\" is not a whole number from 0 to 100000000",
+                                     "[GOLF] Won=\"x\" is not a whole number from 0 to 100000000",
+                                     "[GOLF] lacks Streak", "[GOLF] lacks LongestStreak", "[GOLF] lacks FastestWin",
+                                     "[GOLF] lacks BestScore", "[Totals] lacks Unfinished"}))
         << problems.join('\n').toStdString();
 }
 

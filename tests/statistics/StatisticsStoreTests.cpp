@@ -96,8 +96,8 @@ TEST_F(StatisticsStoreTest, KeepsADamagedFileBesideSaysSoOnceAndGoesOnFromWhatCo
 
     StatisticsStore store(folder_.path());
     const QString message = store.Open();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("The statistics file %1 is damaged: ")
-                                       .arg(QDir::toNativeSeparators(store.Path()))))
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("The statistics file %1 is damaged: ").arg(QDir::toNativeSeparators(store.Path()))))
         << message.toStdString();
     EXPECT_TRUE(message.contains("[PYRAMID] Played=\"-12\" is not a whole number")) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("kept as %1").arg(QDir::toNativeSeparators(store.BadPath()))))
@@ -177,8 +177,8 @@ TEST_F(StatisticsStoreTest, SaysOnceWhenItCannotWrite)
 
     WinHanoi(store, 9);
     const QString message = store.Save();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("The statistics could not be saved to %1.\n")
-                                       .arg(QDir::toNativeSeparators(store.Path()))))
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("The statistics could not be saved to %1.\n").arg(QDir::toNativeSeparators(store.Path()))))
         << message.toStdString();
     WinHanoi(store, 8);
     EXPECT_TRUE(store.Save().isEmpty()) << "not after every deal";

@@ -163,8 +163,8 @@ TEST(Statistics, AGivenUpDealBreaksTheStreakOfItsOwnKindOnly)
 TEST(Statistics, KeepsTheFastestWinAndTheBestScore)
 {
     Statistics statistics;
-    const std::pair<int64_t, std::optional<int32_t>> wins[] = {
-        {300, 1200}, {95, 800}, {400, std::nullopt}, {96, 2500}, {-7, -40}, {int64_t(1) << 40, 7}};
+    const std::pair<int64_t, std::optional<int32_t>> wins[] = {{300, 1200}, {95, 800}, {400, std::nullopt},
+                                                               {96, 2500},  {-7, -40}, {int64_t(1) << 40, 7}};
     for (const auto &[seconds, score] : wins) {
         statistics.DealStarted("CANFIELD", "");
         statistics.Won(seconds, score);
