@@ -70,7 +70,10 @@ void TfrmMain::StepMadeIfTableChanged()
 
 void TfrmMain::GameWon()
 {
-    if (!statistics_)
+    if (!statistics_ || !table_)
+        return;
+    // A table won as it was dealt or loaded (a saved game of a won table) was not won by playing it.
+    if (statistics_->Data().WaitsForFirstStep() && CardsOnTable(*table_) == cardsAtDeal_)
         return;
     // The "Normal" score is not kept yet: a win brings no score to the best one.
     if (statistics_->Data().Won(state_.TimerText.toLongLong(), std::nullopt))

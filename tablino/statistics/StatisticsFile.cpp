@@ -1,6 +1,7 @@
 #include "StatisticsFile.h"
 
-#include <algorithm>
+#include <QSet>
+
 #include <iterator>
 #include <optional>
 
@@ -33,11 +34,11 @@ QString OptionalNumber(const std::optional<int32_t> &value) { return value ? QSt
 // Reads one section of the file, noting its problems with the section named.
 class SectionReader {
 public:
-    SectionReader(const common::IniFile &file, const QString &section, QStringList &problems)
-        : file_(file), section_(section), problems_(problems)
+    SectionReader(const common::IniFile &file, const QString &section, StatisticsRead &read)
+        : file_(file), section_(section), read_(read)
     {}
 
-    void Problem(const QString &text) { problems_ << QStringLiteral("[%1] %2").arg(section_, text); }
+    void Problem(const QString &text) { read_.Problem(QStringLiteral("[%1] %2").arg(section_, text)); }
 
     // The value of `key`, or nothing (a problem) when the section lacks it.
     std::optional<QString> Text(const QString &key)
@@ -73,20 +74,21 @@ public:
     // Keys the section has twice, or that it should not have.
     void CheckKeys(const QStringList &known)
     {
-        QStringList seen;
+        QSet<QString> seen;
         for (const QString &key : file_.Keys(section_)) {
             if (!known.contains(key, Qt::CaseInsensitive))
                 Problem(QStringLiteral("has the unknown key %1").arg(Quoted(key)));
-            else if (seen.contains(key, Qt::CaseInsensitive))
+            else if (seen.contains(key.toLower()))
                 Problem(QStringLiteral("has %1 twice").arg(key));
-            seen << key;
+            else
+                seen.insert(key.toLower());
         }
     }
 
 private:
     const common::IniFile &file_;
     QString section_;
-    QStringList &problems_;
+    StatisticsRead &read_;
 };
 
 QStringList RecordKeys()
@@ -138,39 +140,41 @@ StatisticsRead ParseStatistics(const common::IniFile &file)
 {
     StatisticsRead read;
     Statistics &statistics = read.Value;
-    QStringList &problems = read.Problems;
 
     for (const QString &line : file.StrayLines())
-        problems << QStringLiteral("the line %1 is no setting").arg(Quoted(line));
+        read.Problem(QStringLiteral("the line %1 is no setting").arg(Quoted(line)));
 
-    QStringList seen;
+    // The sections this file has, by their names in lower case; every look-up is a set's, so that a
+    // file of a great many lines is read in one pass.
+    QSet<QString> known;
+    for (const StatisticsKind &kind : statistics.Kinds())
+        known.insert(kind.Name().toLower());
+    known.insert(kTotals.toLower());
+    QSet<QString> seen;
     for (const QString &section : file.Sections()) {
-        const bool known =
-            section.compare(kTotals, Qt::CaseInsensitive) == 0 ||
-            std::any_of(statistics.Kinds().begin(), statistics.Kinds().end(), [&](const StatisticsKind &kind) {
-                return kind.Name().compare(section, Qt::CaseInsensitive) == 0;
-            });
-        if (!known)
-            problems << QStringLiteral("the section [%1] names no game").arg(Shown(section));
-        else if (seen.contains(section, Qt::CaseInsensitive))
-            problems << QStringLiteral("the section [%1] is there twice").arg(Shown(section));
-        seen << section;
+        const QString name = section.toLower();
+        if (!known.contains(name))
+            read.Problem(QStringLiteral("the section [%1] names no game").arg(Shown(section)));
+        else if (seen.contains(name))
+            read.Problem(QStringLiteral("the section [%1] is there twice").arg(Shown(section)));
+        else
+            seen.insert(name);
     }
 
     for (size_t i = 0; i < statistics.Kinds().size(); ++i) {
         const QString name = statistics.Kinds()[i].Name();
-        if (!seen.contains(name, Qt::CaseInsensitive))
+        if (!seen.contains(name.toLower()))
             continue; // a game this file does not know yet starts from nothing
-        SectionReader section(file, name, problems);
+        SectionReader section(file, name, read);
         section.CheckKeys(RecordKeys());
         statistics.Record(int(i)) = ReadRecord(section);
     }
 
-    if (!seen.contains(kTotals, Qt::CaseInsensitive)) {
-        problems << QStringLiteral("the file ends before its section [Totals]");
+    if (!seen.contains(kTotals.toLower())) {
+        read.Problem(QStringLiteral("the file ends before its section [Totals]"));
         return read;
     }
-    SectionReader totals(file, kTotals, problems);
+    SectionReader totals(file, kTotals, read);
     totals.CheckKeys({kVegas, kUnfinished});
     statistics.SetVegas(totals.Number(kVegas, -kMaxVegas, kMaxVegas).value_or(0));
     if (const std::optional<QString> unfinished = totals.Text(kUnfinished);
@@ -184,6 +188,13 @@ StatisticsRead ParseStatistics(const common::IniFile &file)
         statistics.SetUnfinishedDeal(kind);
     }
     return read;
+}
+
+void StatisticsRead::Problem(const QString &text)
+{
+    if (Problems.size() < kNamedProblems)
+        Problems << text;
+    ++ProblemCount;
 }
 
 StatisticsRead ParseStatistics(const QByteArray &bytes) { return ParseStatistics(common::IniFile::Parse(bytes)); }

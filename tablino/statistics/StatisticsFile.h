@@ -29,7 +29,11 @@ inline constexpr const char *kStatisticsFileName = "statistics.ini";
 // of a kind to won <= played, streak <= longest streak <= won; what breaks them is a problem.
 struct StatisticsRead {
     Statistics Value;
-    QStringList Problems;
+    QStringList Problems;       // the first kNamedProblems
+    qsizetype ProblemCount = 0; // all of them
+
+    static constexpr qsizetype kNamedProblems = 20;
+    void Problem(const QString &text);
 };
 
 StatisticsRead ParseStatistics(const common::IniFile &file);

@@ -16,12 +16,12 @@ namespace {
 QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
 
 // The first few problems of a file, enough to find them, in one line.
-QString ProblemsText(const QStringList &problems)
+QString ProblemsText(const QStringList &problems, qsizetype count)
 {
     constexpr qsizetype kListed = 3;
     QString text = problems.mid(0, kListed).join(QStringLiteral("; "));
-    if (problems.size() > kListed)
-        text += QStringLiteral("; and %1 more").arg(problems.size() - kListed);
+    if (count > kListed)
+        text += QStringLiteral("; and %1 more").arg(count - kListed);
     return text;
 }
 
@@ -39,16 +39,14 @@ QString StatisticsStore::Open()
     if (!common::UserFileExists(path_))
         return QString();
 
-    QStringList problems;
+    StatisticsRead read;
     const common::Result<common::IniFile> file = common::IniFile::Read(path_, kMaxStatisticsBytes);
-    if (file) {
-        StatisticsRead read = ParseStatistics(*file);
-        statistics_ = std::move(read.Value);
-        problems = std::move(read.Problems);
-    } else {
-        problems << file.Reason();
-    }
-    if (problems.isEmpty()) {
+    if (file)
+        read = ParseStatistics(*file);
+    else
+        read.Problem(file.Reason());
+    statistics_ = read.Value;
+    if (read.ProblemCount == 0) {
         saved_ = StatisticsBytes(statistics_);
         return QString();
     }
@@ -59,11 +57,11 @@ QString StatisticsStore::Open()
     if (kept)
         return QStringLiteral("The statistics file %1 is damaged: %2.\nThe statistics go on from what could be read; "
                               "the damaged file is kept as %3.")
-            .arg(Native(path_), ProblemsText(problems), Native(BadPath()));
+            .arg(Native(path_), ProblemsText(read.Problems, read.ProblemCount), Native(BadPath()));
     writable_ = false;
     return QStringLiteral("The statistics file %1 is damaged: %2.\nIt could not be kept as %3 (%4), so it is left as "
                           "it is and the statistics of this session are not saved.")
-        .arg(Native(path_), ProblemsText(problems), Native(BadPath()), kept.Reason());
+        .arg(Native(path_), ProblemsText(read.Problems, read.ProblemCount), Native(BadPath()), kept.Reason());
 }
 
 common::Status StatisticsStore::KeepDamagedFile() const

@@ -1,6 +1,7 @@
 // The statistics file: read back as written; a damaged or hand-edited one read as far as it can be,
 // every number held to its limits and the counts of a kind made to agree, each fault named.
 #include "StatisticsFile.h"
+#include "StatisticsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,27 @@ TEST(StatisticsFile, NamesEveryFaultOfAFile)
                                      "[GOLF] lacks Streak", "[GOLF] lacks LongestStreak", "[GOLF] lacks FastestWin",
                                      "[GOLF] lacks BestScore", "[Totals] lacks Unfinished"}))
         << problems.join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(StatisticsFile, ReadsAFileOfAGreatManyFaultsInOnePassAndNamesTheFirst)
+{
+    // As large as the game reads: sections of no game, a key over and over, lines of nothing.
+    QByteArray bytes = "[GOLF]\r\nPlayed=3\r\n";
+    for (int i = 0; i < 40'000; ++i)
+        bytes += "Won=1\r\n";
+    for (int i = 0; i < 40'000; ++i)
+        bytes += "[S" + QByteArray::number(i) + "]\r\n?\r\n";
+    ASSERT_LT(bytes.size(), kMaxStatisticsBytes);
+    const StatisticsRead read = ParseStatistics(bytes);
+    EXPECT_EQ(read.Problems.size(), StatisticsRead::kNamedProblems);
+    EXPECT_EQ(read.ProblemCount, 40'000 + 40'000 + 39'999 + 4 + 1)
+        << "stray lines, sections, keys twice, lacks, Totals";
+    EXPECT_EQ(read.Problems.first(), "the line \"?\" is no setting");
+    EXPECT_EQ(read.Value.Record(read.Value.KindOf("GOLF", "")).Won, 1);
 }
 
 } // namespace

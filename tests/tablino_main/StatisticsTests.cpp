@@ -210,6 +210,21 @@ TEST_F(StatisticsWindowTest, AWinCountsOnceWithItsSecondsHoweverOftenItIsCelebra
     EXPECT_TRUE(StatisticsMessages().isEmpty()) << messages_.join("\n").toStdString();
 }
 
+TEST_F(StatisticsWindowTest, ALoadedGameThatIsWonAlreadyCountsNothing)
+{
+    auto window = StartShown();
+    AllButTheKings(*window);
+    window->Autofinish1Click();
+    window->Item("SaveGame1")->trigger(); // the won table
+    const GameRecord once = Record(*window, "KLONDIKE");
+    ASSERT_EQ(once.Won, 1);
+    for (int i = 0; i < 2; ++i) {
+        window->Item("LoadGame1")->trigger();
+        ClickRow(*window, kFirstFoundationRow); // celebrated again
+    }
+    EXPECT_EQ(Record(*window, "KLONDIKE"), once);
+}
+
 TEST_F(StatisticsWindowTest, ADealLeftByEndingTheProgramBreaksTheStreakAtTheNextStart)
 {
     {
