@@ -1,4 +1,4 @@
-// The main window's part of the statistics: it reads them at start-up, tells them of new deals, of the
+// What the main window does with the statistics: it reads them at start-up, tells them of new deals, of the
 // first step of a deal and of wins, saves them when they change and opens the highscore list.
 #include "MainWindow.h"
 

@@ -118,7 +118,7 @@ TEST(StatisticsFile, TakesAHandEditedFileThatKeepsTheLayout)
 struct DamageCase {
     const char *Name;
     QByteArray Bytes;
-    const char *Problem;      // part of the first problem named
+    const char *Problem;      // found in the first problem named
     GameRecord KlondikeA;     // what is read of the kind KLONDIKE-A
     bool FreecellKept = true; // the section of Freecell, after the damage, is still read
 };
