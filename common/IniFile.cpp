@@ -109,6 +109,36 @@ QStringList IniFile::Keys(const QString &section) const
     return keys;
 }
 
+QStringList IniFile::Sections() const
+{
+    QStringList sections;
+    QString name;
+    for (const QString &line : lines_)
+        if (HeaderName(line, name))
+            sections << name;
+    return sections;
+}
+
+QStringList IniFile::StrayLines() const
+{
+    QStringList stray;
+    QString name;
+    bool inSection = false;
+    for (const QString &line : lines_) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')))
+            continue;
+        if (HeaderName(line, name)) {
+            inSection = true;
+            continue;
+        }
+        // A key without a name, or one before any section, is found by no look-up.
+        if (!inSection || !KeyName(line, name) || name.isEmpty())
+            stray << line;
+    }
+    return stray;
+}
+
 void IniFile::SetValue(const QString &section, const QString &key, const QString &value)
 {
     const QString line = key + QLatin1Char('=') + value;

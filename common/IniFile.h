@@ -26,6 +26,12 @@ public:
     // The keys of `section` in the order of their lines, as spelt there (a key written twice is
     // listed twice); empty when the section is missing.
     QStringList Keys(const QString &section) const;
+    // The names of the "[Section]" lines in the order of the file, as spelt there (a section written
+    // twice is listed twice).
+    QStringList Sections() const;
+    // The lines that are none of the layout's: not blank, no "; note", no "[Section]", and no
+    // "key=value" inside a section. A file cut short or hand-edited shows here.
+    QStringList StrayLines() const;
     void SetValue(const QString &section, const QString &key, const QString &value);
 
     QByteArray Bytes() const;

@@ -1,5 +1,5 @@
 // Writes the seed corpus of the fuzz targets: small cardset files of every kind, a few wave files,
-// saved games and playlists.
+// saved games, playlists and statistics.
 #include "CardsetWriters.h"
 
 #include <cstdio>
@@ -82,6 +82,11 @@ int main(int argc, char **argv)
         {"saved-cr.ini", text("[other]\rkey=v\r[ROWS]\rrow3=[4,1,1]\rRow13=[9,3,0],[10,2,-1]\r")},
         {"playlist-crlf.ini", text("/home/player/Music/one.mp3\r\n/home/player/Music/two words.mp3\r\n")},
         {"playlist-mixed.ini", text("\r\n/m/caf\xc3\xa9.mp3\r/m/\xe9t\xe9.mp3\n\n\r\nrelative/song.mp3")},
+        {"statistics.ini", text("[KLONDIKE-A]\r\nPlayed=12\r\nWon=5\r\nStreak=2\r\nLongestStreak=3\r\nFastestWin=184\r\n"
+                                "BestScore=\r\n[GOLF]\r\nPlayed=1\r\nWon=0\r\nStreak=0\r\nLongestStreak=0\r\nFastestWin=\r\n"
+                                "BestScore=\r\n[Totals]\r\nVegas=-104\r\nUnfinished=GOLF\r\n")},
+        {"statistics-edited.ini", text("; mine\n[spider-b]\nplayed= 4\nWon=9\nStreak=-1\nFastestWin=x\n[SPIDER-B]\n[Chess]\n"
+                                       "[Totals]\nVegas=99999999999\nUnfinished=FREECEL\nPla")},
     };
     for (const Seed &seed : seeds)
         if (!writers::writeFile((folder / seed.name).string(), seed.bytes)) {

@@ -45,6 +45,7 @@ void CelebrateWin(TCardtable &table, TableWindow &window)
         window.Show(QRect(QPoint(x, y), picture.size()));
     }
     PlayOrComplain(table, window, kWinWave);
+    window.GameWon();
 }
 
 } // namespace tablino

@@ -13,7 +13,8 @@ inline const char *kWinPicture = "einde.jpg";
 // The error sound for a refused press, when sounds are on.
 void PlayErrorSound(TCardtable &table, TableWindow &window);
 
-// The win picture over the middle of the table, drawn at once, then the win sound (sound on or off).
+// The win picture over the middle of the table, drawn at once, then the win sound (sound on or off);
+// then the window hears that the game is won.
 void CelebrateWin(TCardtable &table, TableWindow &window);
 
 } // namespace tablino

@@ -5,6 +5,7 @@
 #include "GameRules.h"
 #include "GameStart.h"
 #include "GameTable.h"
+#include "Highscores.h"
 #include "Layout.h"
 #include "MusicPlayer.h"
 #include "Rendering.h"
@@ -13,6 +14,7 @@
 #include "SavedGame.h"
 #include "UserPicture.h"
 #include "SeedForm.h"
+#include "StatisticsStore.h"
 #include "StartCardset.h"
 #include "HelpWindow.h"
 #include "LibraryMessages.h"
@@ -81,6 +83,8 @@ TfrmMain::TfrmMain(const QStringList &arguments, const QString &settingsFile, QW
     if (started_) {
         connect(surface_, &TableSurface::Resized, this, &TfrmMain::FormResize);
         connect(surface_, &TableSurface::PointerHandled, this, &TfrmMain::SyncMenu);
+        connect(surface_, &TableSurface::PointerHandled, this, &TfrmMain::StepMadeIfTableChanged);
+        connect(surface_, &TableSurface::Won, this, &TfrmMain::GameWon);
         timer_->start();
         StartMusicAfterFirstPaint();
     }
@@ -118,7 +122,8 @@ void TfrmMain::CreateMenu()
     game->addSeparator();
     connect(AddItem(game, "Restart1", QStringLiteral("Restart")), &QAction::triggered, this, &TfrmMain::Restart1Click);
     game->addSeparator();
-    AddItem(game, "Highscorelist1", QStringLiteral("Highscore list"))->setEnabled(false);
+    connect(AddItem(game, "Highscorelist1", QStringLiteral("Highscore list")), &QAction::triggered, this,
+            &TfrmMain::Highscorelist1Click);
     game->addSeparator();
     // The games, in the order of the game table.
     for (const GameEntry &entry : GameTable()) {
@@ -398,6 +403,7 @@ bool TfrmMain::FormCreate(const QStringList &arguments, const StartSheet &startS
     state_.TimerText = QStringLiteral("0");
     OfferGameMenu(state_, table.GamePlayed);
     SyncMenu();
+    OpenStatistics();
     Restart1Click();
     return true;
 }
@@ -474,7 +480,8 @@ void TfrmMain::Restart1Click()
 {
     if (!table_)
         return;
-    Restart(*table_, state_, StatusBarHeight(), *surface_);
+    if (Restart(*table_, state_, StatusBarHeight(), *surface_))
+        DealStarted();
     SyncMenu();
 }
 
@@ -482,7 +489,8 @@ void TfrmMain::SwitchGame(const QString &key)
 {
     if (!table_)
         return;
-    tablino::SwitchGame(*table_, state_, key, StatusBarHeight(), *surface_);
+    if (tablino::SwitchGame(*table_, state_, key, StatusBarHeight(), *surface_))
+        DealStarted();
     SyncMenu();
 }
 
@@ -504,6 +512,7 @@ void TfrmMain::Autofinish1Click()
 {
     if (table_)
         AutoFinish(*table_, *surface_);
+    StepMadeIfTableChanged();
     SyncMenu();
 }
 
@@ -541,6 +550,7 @@ void TfrmMain::LoadGame1Click()
     }
     table_->ClearSelection();
     surface_->InvalidateAll();
+    DealStarted(); // a loaded game is a new deal
 }
 
 void TfrmMain::Opencardset1Click()

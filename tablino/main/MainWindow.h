@@ -27,9 +27,11 @@ class GameRules;
 struct GameSettings;
 class MusicPlayer;
 class TfrmAbout;
+class TfrmHighscores;
 class TfrmMusic;
 class TfrmOpenCardset;
 class TfrmSetSeed;
+class StatisticsStore;
 
 // Runs a dialog modally and answers its result (QDialog::Accepted or Rejected). Tests answer the
 // dialog here instead of a user.
@@ -63,6 +65,9 @@ public:
     TfrmOpenCardset *OpenCardsetDialog();
     TfrmSetSeed *SeedDialog();
     TfrmAbout *AboutDialog();
+    TfrmHighscores *HighscoresDialog();
+    // The player's statistics and their file (null before the window has started).
+    StatisticsStore *StatisticsKeeper() const { return statistics_.get(); }
     // The playlist dialog, which reads the playlist, and the music it plays: made when music is first
     // wanted, at the latest once the table has first been painted when "Music on" is checked.
     TfrmMusic *MusicDialog();
@@ -90,6 +95,7 @@ public slots:
     void Selectgame2Click();
     void Help2Click();
     void About1Click();
+    void Highscorelist1Click();
     void MusicPlaylist1Click();
     void Musicon1Click();
     void Nextsong1Click();
@@ -126,6 +132,13 @@ private:
     // player takes long, so that waits until the table has first been painted.
     void StartMusicAfterFirstPaint();
     void StartMusic();
+    // The statistics (MainWindowStatistics.cpp): read from the player's folder at start-up; told of
+    // every new deal, of the first step of a deal and of a win; saved whenever they change.
+    void OpenStatistics();
+    void DealStarted();
+    void StepMadeIfTableChanged();
+    void GameWon();
+    void SaveStatistics();
 
     QString settingsFile_;
     std::unique_ptr<TCardtable> table_;
@@ -139,6 +152,9 @@ private:
     TfrmSetSeed *frmSetSeed_ = nullptr;
     TfrmAbout *frmAbout_ = nullptr;
     TfrmMusic *frmMusic_ = nullptr;
+    TfrmHighscores *frmHighscores_ = nullptr;
+    std::unique_ptr<StatisticsStore> statistics_;
+    QByteArray cardsAtDeal_; // the cards of the deal as dealt, until its first step
     std::unique_ptr<MusicPlayer> music_;
     DialogRunner runDialog_;
     GameStartState state_;

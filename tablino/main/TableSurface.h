@@ -39,6 +39,7 @@ public:
     bool PlayWave(const QString &path) override;
     CardPictures &Pictures() override { return pictures_; }
     void CapturePointer(bool capture) override;
+    void GameWon() override { emit Won(); }
 
     const DragState &Drag() const { return drag_; }
 
@@ -47,6 +48,8 @@ signals:
     void Resized();
     // After a mouse event has been handled (the rules may have changed what the menu offers).
     void PointerHandled();
+    // Each time the win of the game on the table is celebrated.
+    void Won();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -49,4 +49,14 @@ TEST(IniFile, ListsTheKeysOfOneSectionInTheirOrder)
     EXPECT_TRUE(file.Keys("Menu-44").isEmpty());
 }
 
+TEST(IniFile, ListsItsSectionsAndTheLinesOfNoSection)
+{
+    const common::IniFile file = common::IniFile::Parse("orphan=1\r\n[A]\r\nx=1\r\n; note\r\n\r\n  \r\ngarbage\r\n=nameless\r\n"
+                                                        "[b]\r\n[A]\r\ny=2\r\n[cut short");
+    EXPECT_EQ(file.Sections(), QStringList({"A", "b", "A"})) << "in the order of the file, twice when written twice";
+    EXPECT_EQ(file.StrayLines(), QStringList({"orphan=1", "garbage", "=nameless", "[cut short"}));
+    EXPECT_TRUE(common::IniFile::Parse("; only a note\r\n[S]\r\nk=v\r\n").StrayLines().isEmpty());
+    EXPECT_TRUE(common::IniFile::Parse("").Sections().isEmpty());
+}
+
 } // namespace

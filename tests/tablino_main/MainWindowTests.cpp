@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, TheFirstRunStartsKlondikeWithTheDefaults)
     EXPECT_FALSE(window->Item("Autofinish1")->isEnabled());
     EXPECT_TRUE(window->Item("Level1")->isEnabled());
     EXPECT_FALSE(window->Item("Selectgame1")->isEnabled());
-    EXPECT_FALSE(window->Item("Highscorelist1")->isEnabled());
+    EXPECT_TRUE(window->Item("Highscorelist1")->isEnabled()) << "the highscore list is offered from the start";
     EXPECT_FALSE(window->Item("Score1")->isEnabled());
     EXPECT_TRUE(QDir(window->AppDataPath()).exists());
     EXPECT_TRUE(window->AppDataPath().endsWith("DOVA Zizarevavez/Tablino"));
