@@ -45,6 +45,8 @@ public:
 signals:
     // After the client area has changed size and the back buffer with it.
     void Resized();
+    // Before a press or a release goes to the engine (it may change the table).
+    void PointerAboutToBeHandled();
     // After a mouse event has been handled (the rules may have changed what the menu offers).
     void PointerHandled();
 
