@@ -179,8 +179,9 @@ int CheckGoals(MedianReporter &reporter)
         // A move records around its press (nothing changed) and around its release (a step). Timed
         // apart, the recording is not lost in how the load of a shared machine moves the whole move.
         const double ratio = (plain + nothing + step) / plain;
-        std::printf("Goal: move with its recording / plain move = %.3f (%.1f us + %.2f us + %.2f us, at most 1.1): %s\n",
-                    ratio, plain * 1e6, nothing * 1e6, step * 1e6, ratio <= 1.1 ? "met" : "MISSED");
+        std::printf(
+            "Goal: move with its recording / plain move = %.3f (%.1f us + %.2f us + %.2f us, at most 1.1): %s\n", ratio,
+            plain * 1e6, nothing * 1e6, step * 1e6, ratio <= 1.1 ? "met" : "MISSED");
         missed += ratio > 1.1;
     }
     const double undo = reporter.Median("BM_UndoOneStep");

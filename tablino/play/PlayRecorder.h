@@ -66,9 +66,9 @@ private:
     ScoreKeeper score_;
     TableSnapshot before_;
     bool actionOpen_ = false;
-    bool won_ = false;           // the table is won now
-    bool stepMade_ = false;      // the deal has had a step
-    bool winRecorded_ = false;   // the deal has been won
+    bool won_ = false;         // the table is won now
+    bool stepMade_ = false;    // the deal has had a step
+    bool winRecorded_ = false; // the deal has been won
 };
 
 } // namespace tablino

@@ -31,8 +31,7 @@ RowState StateOfRow(const TRow &row)
 
 bool Fits(const RowState &state)
 {
-    return state.Count >= -1 && state.Count <= kMaxCardsInRow &&
-           state.Cards.size() == size_t(std::max(state.Count, 0));
+    return state.Count >= -1 && state.Count <= kMaxCardsInRow && state.Cards.size() == size_t(std::max(state.Count, 0));
 }
 
 } // namespace
@@ -88,8 +87,8 @@ std::optional<TableStep> TableSnapshot::StepTo(const TCardtable &table, const Ga
         const Head &head = rows_[size_t(r - 1)];
         if (row.Count > kMaxCardsInRow || !RowDiffers(row, head))
             continue;
-        step.Rows.push_back({r, row.Kind, game == nullptr || game->HoldsCardsInPlay(row, r), StateOf(head),
-                             StateOfRow(row)});
+        step.Rows.push_back(
+            {r, row.Kind, game == nullptr || game->HoldsCardsInPlay(row, r), StateOf(head), StateOfRow(row)});
     }
     step.Before = fields_;
     step.After = FieldsOf(table, game);
