@@ -15,6 +15,15 @@ bool IsLevel(const QString &level)
     return level == QLatin1String("A") || level == QLatin1String("B") || level == QLatin1String("C");
 }
 
+// The way of scoring as the menu spells it, or empty for none of them.
+QString ScoreName(const QString &stored)
+{
+    for (const char *name : {"Normal", "Vegas", "None"})
+        if (stored.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(name);
+    return QString();
+}
+
 } // namespace
 
 GameSettings ReadGameSettings(const SettingsKey &key, const GameKnown &known)
@@ -38,6 +47,10 @@ GameSettings ReadGameSettings(const SettingsKey &key, const GameKnown &known)
     settings.Music = key.ReadBoolValue(SettingName::Music).value_or(settings.Music);
     settings.DragDrop = key.ReadBoolValue(SettingName::DragDrop).value_or(settings.DragDrop);
     settings.AmigaColors = key.ReadBoolValue(SettingName::AmigaColors).value_or(settings.AmigaColors);
+    const QString score = ScoreName(key.ReadString(SettingName::Score));
+    if (!score.isEmpty())
+        settings.Score = score;
+    settings.Timed = key.ReadBoolValue(SettingName::Timed).value_or(settings.Timed);
     return settings;
 }
 
@@ -56,6 +69,8 @@ bool WriteGameSettings(SettingsKey &key, const GameSettings &settings)
     key.WriteBool(SettingName::Music, settings.Music);
     key.WriteBool(SettingName::DragDrop, settings.DragDrop);
     key.WriteBool(SettingName::AmigaColors, settings.AmigaColors);
+    key.WriteString(SettingName::Score, settings.Score);
+    key.WriteBool(SettingName::Timed, settings.Timed);
     return key.Flush();
 }
 

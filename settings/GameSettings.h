@@ -26,6 +26,8 @@ inline const QString Sound = QStringLiteral("Sound");
 inline const QString Music = QStringLiteral("Music");
 inline const QString DragDrop = QStringLiteral("Dragndrop");
 inline const QString AmigaColors = QStringLiteral("Amigacolors");
+inline const QString Score = QStringLiteral("Score");
+inline const QString Timed = QStringLiteral("Timed");
 } // namespace SettingName
 
 // The initialisers are the defaults: what the first run plays with, and what a value of the wrong
@@ -48,6 +50,9 @@ struct GameSettings {
     bool Music = true;
     bool DragDrop = true;
     bool AmigaColors = false;
+    // Options › Score: "Normal", "Vegas" or "None", and whether the score is timed.
+    QString Score = QStringLiteral("Normal");
+    bool Timed = false;
     // Whether settings have been saved: before the first "Save settings" the key holds no game, and
     // all but the cardset browser's folder are the defaults, whatever else the key holds.
     bool Saved = false;
@@ -57,8 +62,8 @@ struct GameSettings {
 using GameKnown = std::function<bool(const QString &key)>;
 
 // The record as the key holds it. A game `known` denies (when given), a level other than A, B or C,
-// a colour that is not a number from 0 to 0xFFFFFF and a switch that is neither a number nor
-// true/false read as their defaults.
+// a way of scoring other than Normal, Vegas or None (in any capitals), a colour that is not a number
+// from 0 to 0xFFFFFF and a switch that is neither a number nor true/false read as their defaults.
 GameSettings ReadGameSettings(const SettingsKey &key, const GameKnown &known = {});
 
 // "Save settings": writes every value but the cardset browser's folder (the browser saves that

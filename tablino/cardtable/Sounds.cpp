@@ -45,7 +45,6 @@ void CelebrateWin(TCardtable &table, TableWindow &window)
         window.Show(QRect(QPoint(x, y), picture.size()));
     }
     PlayOrComplain(table, window, kWinWave);
-    window.GameWon();
 }
 
 } // namespace tablino

@@ -42,9 +42,6 @@ public:
     virtual CardPictures &Pictures() = 0;
     // Keeps (true) or gives back (false) the pointer, so that a drag receives every move and the release.
     virtual void CapturePointer(bool capture) = 0;
-    // The game on the table is won: called each time the win is celebrated, after the picture and the
-    // sound (so also again when a won table is clicked).
-    virtual void GameWon() {}
 };
 
 class TCardtable;

@@ -16,4 +16,10 @@ void Game::AutoFinish(TCardtable &table, TableWindow &window) const { MoveToFoun
 
 void Game::AfterLayout(TCardtable &) const {}
 
+std::vector<int32_t> Game::ExtraState(const TCardtable &) const { return {}; }
+
+void Game::RestoreExtraState(TCardtable &, std::span<const int32_t>) const {}
+
+bool Game::HoldsCardsInPlay(const TRow &row, int32_t) const { return !row.IsFoundation(); }
+
 } // namespace tablino

@@ -18,6 +18,8 @@
 #include "TableWindow.h"
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace tablino {
 
@@ -58,6 +60,18 @@ public:
     // The last step of every layout, after the rows are placed (also before the first deal, when the
     // table has no rows yet). Nothing by default. (Quatro marks its court places anew here.)
     virtual void AfterLayout(TCardtable &table) const;
+
+    // Rule state the game keeps in the table besides the rows (their cards, face states, marked places
+    // and covers) and the table's rule fields (RedealCount, MemoryFirst and MemorySecond, QuatroFull,
+    // AutoFinishAvailable), as numbers: undo keeps it with every step and gives it back. A game that
+    // adds a field of its own to the table declares it here; none by default.
+    virtual std::vector<int32_t> ExtraState(const TCardtable &table) const;
+    virtual void RestoreExtraState(TCardtable &table, std::span<const int32_t> state) const;
+
+    // Whether the cards on row i are in play for the score: a card that leaves these rows (onto a
+    // foundation, a discard pile or off the table) scores, one that comes back costs. Every row but
+    // the foundations by default.
+    virtual bool HoldsCardsInPlay(const TRow &row, int32_t i) const;
 };
 
 } // namespace tablino

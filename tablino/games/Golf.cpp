@@ -88,6 +88,8 @@ bool Golf::Drop(TCardtable &, int32_t, TableWindow &) const { return false; }
 
 bool Golf::IsWon(const TCardtable &table) const { return NoCardsInKinds(table, {kTableauRow}); }
 
+bool Golf::HoldsCardsInPlay(const TRow &, int32_t i) const { return i >= kFirstColumn && i <= kLastColumn; }
+
 int64_t Golf::UsedHeight(const Geometry &g) const { return 4 * int64_t(g.F) + 2 * int64_t(g.H) + g.gy; }
 
 } // namespace tablino

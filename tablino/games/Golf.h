@@ -33,6 +33,9 @@ public:
     bool Drop(TCardtable &table, int32_t row, TableWindow &window) const override;
     // Won when no column holds a card; cards left on the stock do not count.
     bool IsWon(const TCardtable &table) const override;
+    // Only the columns' cards are in play: a card played onto the waste has left it, while a stock
+    // card turned onto the waste was never in play.
+    bool HoldsCardsInPlay(const TRow &row, int32_t i) const override;
     int32_t Columns() const override { return golf::kColumns; }
     int64_t UsedHeight(const Geometry &geometry) const override;
 };

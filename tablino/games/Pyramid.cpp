@@ -174,6 +174,8 @@ void Pyramid::AfterDrop(TCardtable &table, int32_t, int32_t target, TableWindow 
 
 bool Pyramid::IsWon(const TCardtable &table) const { return NoCardsInKinds(table, {kPyramidRow}); }
 
+bool Pyramid::HoldsCardsInPlay(const TRow &row, int32_t i) const { return i != kDiscard && !row.IsFoundation(); }
+
 int64_t Pyramid::UsedHeight(const Geometry &g) const { return 4 * int64_t(g.H); }
 
 } // namespace tablino

@@ -32,6 +32,8 @@ public:
     void AfterDrop(TCardtable &table, int32_t source, int32_t target, TableWindow &window) const override;
     // Won when no pyramid position holds a card; the stock and the waste may still hold some.
     bool IsWon(const TCardtable &table) const override;
+    // The cards on the discard pile have left play.
+    bool HoldsCardsInPlay(const TRow &row, int32_t i) const override;
     int32_t Columns() const override { return pyramid::kLines; }
     int64_t UsedHeight(const Geometry &geometry) const override;
 };

@@ -66,6 +66,7 @@ TfrmMain::TfrmMain(const QStringList &arguments, const QString &settingsFile, QW
     setWindowTitle(QStringLiteral("Tablino PC"));
     surface_ = new TableSurface(this);
     surface_->setMinimumSize(kSmallestTableWidth, kSmallestTableHeight);
+    play_ = new PlayRecorder(this);
     setCentralWidget(surface_);
     CreateMenu();
     CreateStatusBar();
@@ -82,9 +83,7 @@ TfrmMain::TfrmMain(const QStringList &arguments, const QString &settingsFile, QW
     started_ = FormCreate(arguments, startSheet);
     if (started_) {
         connect(surface_, &TableSurface::Resized, this, &TfrmMain::FormResize);
-        connect(surface_, &TableSurface::PointerHandled, this, &TfrmMain::SyncMenu);
-        connect(surface_, &TableSurface::PointerHandled, this, &TfrmMain::StepMadeIfTableChanged);
-        connect(surface_, &TableSurface::Won, this, &TfrmMain::GameWon);
+        ConnectPlay();
         timer_->start();
         StartMusicAfterFirstPaint();
     }
@@ -116,6 +115,7 @@ void TfrmMain::CreateMenu()
 
     QMenu *game = menuBar()->addMenu(QStringLiteral("Game"));
     game->setObjectName(QStringLiteral("Game1"));
+    CreateUndoItems(game);
     QAction *autofinish = AddItem(game, "Autofinish1", QStringLiteral("Auto finish"));
     autofinish->setEnabled(false);
     connect(autofinish, &QAction::triggered, this, &TfrmMain::Autofinish1Click);
@@ -135,15 +135,7 @@ void TfrmMain::CreateMenu()
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("Options"));
     options->setObjectName(QStringLiteral("Options1"));
-    QMenu *score = options->addMenu(QStringLiteral("Score"));
-    score->menuAction()->setObjectName(QStringLiteral("Score1"));
-    items_.insert(QStringLiteral("Score1"), score->menuAction());
-    AddItem(score, "Normal1", QStringLiteral("Normal"));
-    AddItem(score, "Vegas1", QStringLiteral("Vegas"));
-    AddItem(score, "None1", QStringLiteral("None"));
-    score->addSeparator();
-    AddItem(score, "Timed1", QStringLiteral("Timed"));
-    score->menuAction()->setEnabled(false);
+    CreateScoreMenu(options);
 
     QMenu *level = options->addMenu(QStringLiteral("Level"));
     level->menuAction()->setObjectName(QStringLiteral("Level1"));
@@ -279,6 +271,7 @@ void TfrmMain::Timer1Timer()
 {
     TimerTick(state_);
     panels_[1]->setText(state_.TimerText);
+    play_->Tick(SecondsPlayed());
 }
 
 int32_t TfrmMain::StatusBarHeight() const
@@ -318,6 +311,10 @@ void TfrmMain::ApplySettings(const GameSettings &settings)
     SetChecked(QStringLiteral("Draganddrop1"), settings.DragDrop);
     SetChecked(QStringLiteral("Soundon1"), settings.Sound);
     SetChecked(QStringLiteral("Musicon1"), settings.Music);
+    play_->Score().SetMode(ScoreModeOfName(settings.Score).value_or(ScoreMode::Normal));
+    play_->Score().SetTimed(settings.Timed);
+    SetChecked(ScoreModeName(play_->Score().Mode()) + QLatin1Char('1'), true);
+    SetChecked(QStringLiteral("Timed1"), settings.Timed);
 }
 
 GameSettings TfrmMain::CurrentSettings() const
@@ -336,6 +333,8 @@ GameSettings TfrmMain::CurrentSettings() const
     settings.Music = IsChecked(QStringLiteral("Musicon1"), settings.Music);
     settings.DragDrop = IsChecked(QStringLiteral("Draganddrop1"), table.DragDrop);
     settings.AmigaColors = IsChecked(QStringLiteral("Amigacolors1"), table.AmigaColors);
+    settings.Score = ScoreModeName(play_->Score().Mode());
+    settings.Timed = play_->Score().Timed();
     settings.Saved = true;
     return settings;
 }
@@ -474,14 +473,19 @@ void TfrmMain::SyncMenu()
     Item("Selectgame1")->setEnabled(state_.SelectGameEnabled);
     Item("SeedOn1")->setChecked(state_.SeedOn);
     Item("Autofinish1")->setEnabled(table_ && table_->AutoFinishAvailable);
+    Item("Undo1")->setEnabled(play_->CanUndo());
+    Item("Redo1")->setEnabled(play_->CanRedo());
+    panels_[3]->setText(QString::number(play_->Score().Shown()));
 }
 
 void TfrmMain::Restart1Click()
 {
     if (!table_)
         return;
-    if (Restart(*table_, state_, StatusBarHeight(), *surface_))
+    if (Restart(*table_, state_, StatusBarHeight(), *surface_)) {
+        play_->NewDeal(*table_);
         DealStarted();
+    }
     SyncMenu();
 }
 
@@ -489,8 +493,10 @@ void TfrmMain::SwitchGame(const QString &key)
 {
     if (!table_)
         return;
-    if (tablino::SwitchGame(*table_, state_, key, StatusBarHeight(), *surface_))
+    if (tablino::SwitchGame(*table_, state_, key, StatusBarHeight(), *surface_)) {
+        play_->NewDeal(*table_);
         DealStarted();
+    }
     SyncMenu();
 }
 
@@ -510,9 +516,11 @@ void TfrmMain::FormResize()
 
 void TfrmMain::Autofinish1Click()
 {
-    if (table_)
+    if (table_) {
+        play_->BeginAction(*table_);
         AutoFinish(*table_, *surface_);
-    StepMadeIfTableChanged();
+        play_->EndAction(*table_, SecondsPlayed());
+    }
     SyncMenu();
 }
 
@@ -549,6 +557,7 @@ void TfrmMain::LoadGame1Click()
         return;
     }
     table_->ClearSelection();
+    play_->ForgetSteps(*table_);
     surface_->InvalidateAll();
     DealStarted(); // a loaded game is a new deal
 }

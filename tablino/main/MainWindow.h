@@ -4,6 +4,7 @@
 
 #include "Cardtable.h"
 #include "GameStart.h"
+#include "PlayRecorder.h"
 #include "StartCardset.h"
 #include "TableSurface.h"
 
@@ -72,7 +73,9 @@ public:
     // wanted, at the latest once the table has first been painted when "Music on" is checked.
     TfrmMusic *MusicDialog();
     MusicPlayer *Music() const { return music_.get(); }
-    // The text of a status bar panel: 1 the seconds, 5 the song.
+    // The steps of the deal to undo and redo, and its score (see PlayRecorder for its two signals).
+    PlayRecorder *Play() const { return play_; }
+    // The text of a status bar panel: 1 the seconds, 3 the score, 5 the song.
     QString PanelText(int index) const;
     // Null restores the modal run.
     void SetDialogRunner(DialogRunner runner);
@@ -84,6 +87,11 @@ public slots:
     void SaveGame1Click();
     void LoadGame1Click();
     void Autofinish1Click();
+    void Undo1Click();
+    void Redo1Click();
+    // Options › Score: "Normal", "Vegas", "None" and "Timed" deal the game again, scored so.
+    void SetScoreMode(ScoreMode mode);
+    void Timed1Click();
     void Background2Click();
     void Cardselect1Click();
     void Amigacolors1Click();
@@ -112,7 +120,14 @@ private:
     bool FormCreate(const QStringList &arguments, const StartSheet &startSheet);
     void CreateMenu();
     QAction *AddItem(QMenu *menu, const char *name, const QString &caption);
+    // Game › "Undo", "Redo" and Options › "Score", with their keys and handlers.
+    void CreateUndoItems(QMenu *game);
+    void CreateScoreMenu(QMenu *options);
     void CreateStatusBar();
+    // The recorder around each press and release on the table.
+    void ConnectPlay();
+    void PointerHandled();
+    int32_t SecondsPlayed() const;
     int RunDialog(QDialog &dialog);
     bool LoadBackgroundPicture(const QString &path);
     // The cardset the program starts with; when it cannot be loaded, the installed one stands in.
@@ -136,8 +151,8 @@ private:
     // every new deal, of the first step of a deal and of a win; saved whenever they change.
     void OpenStatistics();
     void DealStarted();
-    void StepMadeIfTableChanged();
-    void GameWon();
+    void StepRecorded(bool firstOfDeal);
+    void WinRecorded(int32_t score, int32_t seconds, bool firstOfDeal);
     void SaveStatistics();
 
     QString settingsFile_;
@@ -154,10 +169,11 @@ private:
     TfrmMusic *frmMusic_ = nullptr;
     TfrmHighscores *frmHighscores_ = nullptr;
     std::unique_ptr<StatisticsStore> statistics_;
-    QByteArray cardsAtDeal_; // the cards of the deal as dealt, until its first step
     std::unique_ptr<MusicPlayer> music_;
     DialogRunner runDialog_;
     GameStartState state_;
+    PlayRecorder *play_ = nullptr;
+    QActionGroup *scoreGroup_ = nullptr;
     class THelpWindow *help_ = nullptr;
     QImage imageTemp_;
     QString sourcePath_;

@@ -3,30 +3,10 @@
 #include "MainWindow.h"
 
 #include "Highscores.h"
+#include "PlayRecorder.h"
 #include "StatisticsStore.h"
 
 namespace tablino {
-
-namespace {
-
-// The cards of every row with their face states: what a step of any game changes.
-QByteArray CardsOnTable(const TCardtable &table)
-{
-    QByteArray cards;
-    for (int32_t r = 1; r <= table.RowCount; ++r) {
-        const TRow &row = table.Rows[r];
-        cards += char(row.Count);
-        for (int32_t i = 1; i <= row.Count && i <= kMaxCardsInRow; ++i) {
-            const TPlayingCard &card = row.Cards[i];
-            cards += char(card.Rank);
-            cards += char(card.Suit);
-            cards += char(card.FaceDown ? 1 : 0);
-        }
-    }
-    return cards;
-}
-
-} // namespace
 
 void TfrmMain::OpenStatistics()
 {
@@ -34,12 +14,17 @@ void TfrmMain::OpenStatistics()
     const QString damaged = statistics_->Open();
     if (!damaged.isEmpty())
         surface_->MessageBox(damaged, QStringLiteral("Warning"));
+    connect(play_, &PlayRecorder::StepRecorded, this, &TfrmMain::StepRecorded);
+    connect(play_, &PlayRecorder::WinRecorded, this, &TfrmMain::WinRecorded);
 }
 
 void TfrmMain::SaveStatistics()
 {
     if (!statistics_)
         return;
+    // The Vegas total is the score keeper's and carries from deal to deal while the program runs (a new
+    // run starts again from 0); the statistics keep the latest one.
+    statistics_->Data().SetVegas(play_->Score().VegasTotal());
     const QString failed = statistics_->Save();
     if (!failed.isEmpty())
         surface_->MessageBox(failed, QStringLiteral("Error"));
@@ -50,33 +35,29 @@ void TfrmMain::DealStarted()
     if (!statistics_ || !table_)
         return;
     statistics_->Data().DealStarted(table_->GamePlayed, table_->Level);
-    cardsAtDeal_ = CardsOnTable(*table_);
     SaveStatistics();
 }
 
-// The one place a step of the deal is noticed: after a user action on the table (a press or release,
-// "Auto finish"), the cards differ from the deal as dealt. Only the first step counts (the deal is
-// then played), so the cards are compared only until then. An undo recorder's "step recorded" hook
-// can take this place and call StepMade for every step.
-void TfrmMain::StepMadeIfTableChanged()
+// The deal's first step makes it a deal played. In Vegas every step may change the running total,
+// which would otherwise be lost when the program ends before the next deal.
+void TfrmMain::StepRecorded(bool)
 {
-    if (!statistics_ || !table_ || !statistics_->Data().WaitsForFirstStep())
+    if (!statistics_)
         return;
-    if (CardsOnTable(*table_) == cardsAtDeal_)
-        return;
-    if (statistics_->Data().StepMade())
+    const bool counted = statistics_->Data().StepMade();
+    if (counted || (play_->Score().Mode() == ScoreMode::Vegas && play_->Score().VegasTotal() != statistics_->Data().Vegas()))
         SaveStatistics();
 }
 
-void TfrmMain::GameWon()
+// A win by a step of the player (never one redone, never a table won as dealt or loaded); only the
+// "Normal" score may become the best one.
+void TfrmMain::WinRecorded(int32_t score, int32_t seconds, bool)
 {
-    if (!statistics_ || !table_)
+    if (!statistics_)
         return;
-    // A table won as it was dealt or loaded (a saved game of a won table) was not won by playing it.
-    if (statistics_->Data().WaitsForFirstStep() && CardsOnTable(*table_) == cardsAtDeal_)
-        return;
-    // The "Normal" score is not kept yet: a win brings no score to the best one.
-    if (statistics_->Data().Won(state_.TimerText.toLongLong(), std::nullopt))
+    const std::optional<int32_t> normal =
+        play_->Score().Mode() == ScoreMode::Normal ? std::optional<int32_t>(score) : std::nullopt;
+    if (statistics_->Data().Won(seconds, normal))
         SaveStatistics();
 }
 

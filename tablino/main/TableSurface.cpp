@@ -94,6 +94,7 @@ void TableSurface::mousePressEvent(QMouseEvent *event)
     if (table_ == nullptr || rules_ == nullptr)
         return;
     const QPoint p = event->position().toPoint();
+    emit PointerAboutToBeHandled();
     FormMouseDown(*table_, drag_, ButtonOf(event->button()), p.x(), p.y(), *rules_, *this);
     emit PointerHandled();
 }
@@ -111,6 +112,7 @@ void TableSurface::mouseReleaseEvent(QMouseEvent *event)
     if (table_ == nullptr || rules_ == nullptr)
         return;
     const QPoint p = event->position().toPoint();
+    emit PointerAboutToBeHandled();
     FormMouseUp(*table_, drag_, p.x(), p.y(), *rules_, *this);
     emit PointerHandled();
 }

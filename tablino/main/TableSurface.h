@@ -39,17 +39,16 @@ public:
     bool PlayWave(const QString &path) override;
     CardPictures &Pictures() override { return pictures_; }
     void CapturePointer(bool capture) override;
-    void GameWon() override { emit Won(); }
 
     const DragState &Drag() const { return drag_; }
 
 signals:
     // After the client area has changed size and the back buffer with it.
     void Resized();
+    // Before a press or a release goes to the engine (it may change the table).
+    void PointerAboutToBeHandled();
     // After a mouse event has been handled (the rules may have changed what the menu offers).
     void PointerHandled();
-    // Each time the win of the game on the table is celebrated.
-    void Won();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -56,6 +56,8 @@ GameSettings Unusual()
     settings.Music = false;
     settings.DragDrop = false;
     settings.AmigaColors = true;
+    settings.Score = QStringLiteral("Vegas");
+    settings.Timed = true;
     return settings;
 }
 
@@ -71,6 +73,8 @@ void ExpectSame(const GameSettings &read, const GameSettings &written)
     EXPECT_EQ(read.Music, written.Music);
     EXPECT_EQ(read.DragDrop, written.DragDrop);
     EXPECT_EQ(read.AmigaColors, written.AmigaColors);
+    EXPECT_EQ(read.Score, written.Score);
+    EXPECT_EQ(read.Timed, written.Timed);
 }
 
 TEST_F(GameSettingsTest, WhatIsWrittenIsReadBack)
@@ -111,6 +115,8 @@ TEST_F(GameSettingsTest, BeforeTheFirstSaveEverythingButTheBrowsersFolderIsTheDe
     EXPECT_EQ(defaults.BackgroundColor, 0x804010u);
     EXPECT_EQ(defaults.SelectColor, 0xFFFFFFu);
     EXPECT_TRUE(defaults.Sound && defaults.Music && defaults.DragDrop && !defaults.AmigaColors);
+    EXPECT_EQ(defaults.Score, "Normal");
+    EXPECT_FALSE(defaults.Timed);
 }
 
 TEST_F(GameSettingsTest, ValuesOfTheWrongTypeReadAsTheirDefaults)
@@ -137,6 +143,12 @@ TEST_F(GameSettingsTest, ValuesOfTheWrongTypeReadAsTheirDefaults)
         {"AMIGACOLORS", "true", [](const GameSettings &s) { return s.AmigaColors; }},
         {"Music", "?", [](const GameSettings &s) { return s.Music; }},
         {"Music", " 0", [](const GameSettings &s) { return !s.Music; }},
+        {"Score", "Timed", [](const GameSettings &s) { return s.Score == "Normal"; }},
+        {"Score", "", [](const GameSettings &s) { return s.Score == "Normal"; }},
+        {"Score", "vegas", [](const GameSettings &s) { return s.Score == "Vegas"; }},
+        {"score", "NONE", [](const GameSettings &s) { return s.Score == "None"; }},
+        {"Timed", "soon", [](const GameSettings &s) { return !s.Timed; }},
+        {"Timed", "1", [](const GameSettings &s) { return s.Timed; }},
     };
     for (const Case &c : cases) {
         QFile::remove(file_);
@@ -176,7 +188,7 @@ TEST_F(GameSettingsTest, NamesAreWrittenAsTheyAlwaysWereAndOtherSpellingsAreRead
     ASSERT_TRUE(WriteGameSettings(key, read));
     const QString text = Text();
     for (const char *written : {"GamePlayed=", "Level=", "BackgroundPic=", "Backgroundcolor=", "Selectcolor=",
-                                "Sound=", "Music=", "Dragndrop=", "Amigacolors="})
+                                "Sound=", "Music=", "Dragndrop=", "Amigacolors=", "Score=Normal", "Timed=0"})
         EXPECT_TRUE(text.contains(QLatin1String(written))) << written << " in\n" << text.toStdString();
     for (const char *replaced : {"Backgroundpic=", "dragndrop=", "amigacolors=", "backgroundcolor="})
         EXPECT_FALSE(text.contains(QLatin1String(replaced))) << replaced << " in\n" << text.toStdString();

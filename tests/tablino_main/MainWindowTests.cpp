@@ -56,7 +56,10 @@ TEST_F(MainWindowTest, TheFirstRunStartsKlondikeWithTheDefaults)
     EXPECT_TRUE(window->Item("Level1")->isEnabled());
     EXPECT_FALSE(window->Item("Selectgame1")->isEnabled());
     EXPECT_TRUE(window->Item("Highscorelist1")->isEnabled()) << "the highscore list is offered from the start";
-    EXPECT_FALSE(window->Item("Score1")->isEnabled());
+    EXPECT_TRUE(window->Item("Score1")->isEnabled());
+    EXPECT_EQ(window->PanelText(3), "0");
+    EXPECT_FALSE(window->Item("Undo1")->isEnabled());
+    EXPECT_FALSE(window->Item("Redo1")->isEnabled());
     EXPECT_TRUE(QDir(window->AppDataPath()).exists());
     EXPECT_TRUE(window->AppDataPath().endsWith("DOVA Zizarevavez/Tablino"));
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join("\n").toStdString();

@@ -181,6 +181,9 @@ TEST_F(StatisticsWindowTest, AWinCountsOnceWithItsSecondsHoweverOftenItIsCelebra
     const GameRecord won = Record(*window, "KLONDIKE");
     EXPECT_TRUE(won.FastestWin == expected.FastestWin || won.FastestWin == *expected.FastestWin + 1);
     expected.FastestWin = won.FastestWin;
+    // The four kings brought home by "Auto finish", 10 points each under "Normal" scoring.
+    EXPECT_EQ(window->PanelText(3), "40");
+    expected.BestScore = 40;
     EXPECT_EQ(won, expected) << "a win without a step before it counts the deal as played";
     EXPECT_EQ(RecordOnDisk("KLONDIKE"), expected);
 
