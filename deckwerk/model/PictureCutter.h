@@ -37,7 +37,7 @@ inline const QString kSelectionTooSmallText = QStringLiteral("The selection is t
 // The state of the controls a cut depends on.
 struct CutOptions {
     // "Selection" (piece count), "Crop", the alignment cross and "Sharpen".
-    FitOptions Fit;
+    FitOptions Fit{};
     // "Select Next": after CropToCard the next slot becomes the selected one.
     bool SelectNext = false;
     // "Suite cards": OpenToCard(s) steps by 4 slots, through one suit's ranks.

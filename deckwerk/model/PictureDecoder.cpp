@@ -1,6 +1,7 @@
 #include "PictureDecoder.h"
 
 #include "JpegPicture.h"
+#include "PictureHeader.h"
 #include "UserFile.h"
 
 #include <QBuffer>
@@ -46,6 +47,13 @@ QImage Opaque(const QImage &picture)
 
 common::Result<QImage> DecodeWithQt(QByteArrayView bytes, PictureKind kind)
 {
+    // The header first: a picture above the bound, or a BMP cut off, is refused before Qt reads it.
+    if (const std::optional<DeclaredSize> size = HeaderSize(bytes, kind);
+        size && size->Width > 0 && size->Height > 0 && !PictureSizeAllowed(size->Width, size->Height))
+        return common::Failure{PictureTooLarge(size->Width, size->Height)};
+    if (kind == PictureKind::Bmp)
+        if (const common::Status rows = CheckBmpRows(bytes); !rows)
+            return common::Failure{rows.Reason()};
     QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
