@@ -1,5 +1,5 @@
 // Writes the seed corpus of the fuzz targets: small cardset files of every kind, a few wave files,
-// saved games and playlists.
+// saved games, playlists and pictures.
 #include "CardsetWriters.h"
 
 #include <cstdio>
@@ -82,6 +82,13 @@ int main(int argc, char **argv)
         {"saved-cr.ini", text("[other]\rkey=v\r[ROWS]\rrow3=[4,1,1]\rRow13=[9,3,0],[10,2,-1]\r")},
         {"playlist-crlf.ini", text("/home/player/Music/one.mp3\r\n/home/player/Music/two words.mp3\r\n")},
         {"playlist-mixed.ini", text("\r\n/m/caf\xc3\xa9.mp3\r/m/\xe9t\xe9.mp3\n\n\r\nrelative/song.mp3")},
+        {"picture-photo.jpg", writers::encodeJpeg(writers::cardPicture(48, 32, 3), 85)},
+        {"picture-bmp24.bmp", writers::encodeBmp(writers::cardPicture(9, 7, 1), 24)},
+        {"picture-bmp8-topdown.bmp", writers::encodeBmp(writers::cardPicture(6, 5, 2), 8, true)},
+        {"picture-bmp32.bmp", writers::encodeBmp(writers::cardPicture(4, 9, 4), 32)},
+        // One red pixel: a colour table of two, and the codes clear, colour 0, end.
+        {"picture-dot.gif", writers::Bytes{'G', 'I', 'F', '8', '7', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0,
+                                           ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, ';'}},
     };
     for (const Seed &seed : seeds)
         if (!writers::writeFile((folder / seed.name).string(), seed.bytes)) {
