@@ -60,6 +60,10 @@ int main(int argc, char **argv)
         const char *name;
         writers::Bytes bytes;
     };
+    // One red pixel: a colour table of two, and the codes clear, colour 0, end.
+    const char dot[] = "GIF87a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+                       "\x02\x02\x44\x01\x00;";
+    const writers::Bytes gif(dot, dot + sizeof dot - 1);
     const Seed seeds[] = {
         {"pc-palettised.dova", writers::samplePc(false, 5)},
         {"pc-direct.dova", writers::samplePc(true, 5)},
@@ -87,8 +91,7 @@ int main(int argc, char **argv)
         {"picture-bmp8-topdown.bmp", writers::encodeBmp(writers::cardPicture(6, 5, 2), 8, true)},
         {"picture-bmp32.bmp", writers::encodeBmp(writers::cardPicture(4, 9, 4), 32)},
         // One red pixel: a colour table of two, and the codes clear, colour 0, end.
-        {"picture-dot.gif", writers::Bytes{'G', 'I', 'F', '8', '7', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0,
-                                           ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, ';'}},
+        {"picture-dot.gif", gif},
     };
     for (const Seed &seed : seeds)
         if (!writers::writeFile((folder / seed.name).string(), seed.bytes)) {

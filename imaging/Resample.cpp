@@ -26,7 +26,8 @@ std::vector<Tap> Taps(int32_t source, int32_t destination, int32_t first = 0, in
                      (int64_t(1) << 15);
         at = std::clamp<int64_t>(at, 0, static_cast<int64_t>(source - 1) << 16);
         const int32_t left = static_cast<int32_t>(at >> 16);
-        taps[static_cast<size_t>(i)] = {left, std::min(left + 1, source - 1), static_cast<uint32_t>((at & 0xFFFF) >> 8)};
+        taps[static_cast<size_t>(i)] = {left, std::min(left + 1, source - 1),
+                                        static_cast<uint32_t>((at & 0xFFFF) >> 8)};
     }
     return taps;
 }

@@ -23,8 +23,8 @@ namespace deckwerk {
 namespace {
 
 // The kinds the editor reads, whatever the capitals of their names.
-const QString kPictureFilter = QStringLiteral(
-    "(jpg;jpeg;bmp;gif;png) (*.jpg *.jpeg *.bmp *.gif *.png *.JPG *.JPEG *.BMP *.GIF *.PNG)");
+const QString kPictureFilter =
+    QStringLiteral("(jpg;jpeg;bmp;gif;png) (*.jpg *.jpeg *.bmp *.gif *.png *.JPG *.JPEG *.BMP *.GIF *.PNG)");
 
 } // namespace
 
@@ -48,9 +48,9 @@ CutOptions TfrmMain::PictureCutOptions() const
     options.Fit.PieceCount = cbScalefactor->currentIndex() + 1;
     options.Fit.Crop = chkCrop->isChecked();
     options.Fit.Align = rbTop->isChecked()      ? Alignment::Top
-                      : rbLeft->isChecked()     ? Alignment::Left
-                      : rbRight->isChecked()    ? Alignment::Right
-                      : rbBottom->isChecked()   ? Alignment::Bottom
+                        : rbLeft->isChecked()   ? Alignment::Left
+                        : rbRight->isChecked()  ? Alignment::Right
+                        : rbBottom->isChecked() ? Alignment::Bottom
                                                 : Alignment::Centre;
     options.Fit.Sharpen = chkSharpen->isChecked();
     options.SelectNext = chkSelectNext->isChecked();

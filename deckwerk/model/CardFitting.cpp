@@ -18,8 +18,8 @@ void LoadScaledCard(EditorModel &model, const QImage &picture, int32_t slot, con
         return;
     const QSize piece = model.Geometry().PictureSize();
     const int32_t pieces = std::clamp(options.PieceCount, 1, 4);
-    const QImage fitted = FitPicture(picture, QSize(pieces * piece.width(), piece.height()), options.Crop,
-                                     options.Align);
+    const QImage fitted =
+        FitPicture(picture, QSize(pieces * piece.width(), piece.height()), options.Crop, options.Align);
     // Slot 56 is the last one: pieces beyond it have nowhere to go.
     const int32_t kept = std::min(pieces, kSlotCount - slot);
     for (int32_t k = 0; k < kept; ++k) {

@@ -27,7 +27,7 @@ void LoadScaledCard(EditorModel &model, const QImage &picture, int32_t slot, con
 // LoadScaledCard. The defaults are those of a fresh editor: one card, crop, centred, no sharpen.
 // The slot takes `sourceFile` as its source. Refused for a slot outside 0..56 or a null picture.
 // The strip is not redrawn: call RefreshCards when all pictures are in.
-common::Status FitPictureToSlot(EditorModel &model, const QImage &picture, int32_t slot,
-                                const FitOptions &options = {}, const QString &sourceFile = {});
+common::Status FitPictureToSlot(EditorModel &model, const QImage &picture, int32_t slot, const FitOptions &options = {},
+                                const QString &sourceFile = {});
 
 } // namespace deckwerk

@@ -115,7 +115,8 @@ QImage CutInsideOutline(const QImage &shown, const QRect &edges)
         columns[static_cast<size_t>(x)] =
             left + 1 + static_cast<int32_t>((2 * static_cast<int64_t>(x) + 1) * insideX / (2 * int64_t{spanX}));
     for (int32_t y = 0; y < cut.height(); ++y) {
-        const int32_t sy = top + 1 + static_cast<int32_t>((2 * static_cast<int64_t>(y) + 1) * insideY / (2 * int64_t{spanY}));
+        const int32_t sy =
+            top + 1 + static_cast<int32_t>((2 * static_cast<int64_t>(y) + 1) * insideY / (2 * int64_t{spanY}));
         auto *line = reinterpret_cast<QRgb *>(cut.scanLine(y));
         if (sy < 0 || sy >= source.height()) {
             std::fill(line, line + cut.width(), kPaper);

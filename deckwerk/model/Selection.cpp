@@ -10,7 +10,10 @@ namespace {
 // How near a corner the pointer must be to grab it.
 constexpr int32_t kCornerReach = 2;
 
-bool Near(QPoint at, int32_t x, int32_t y) { return std::abs(at.x() - x) <= kCornerReach && std::abs(at.y() - y) <= kCornerReach; }
+bool Near(QPoint at, int32_t x, int32_t y)
+{
+    return std::abs(at.x() - x) <= kCornerReach && std::abs(at.y() - y) <= kCornerReach;
+}
 
 } // namespace
 
@@ -32,7 +35,7 @@ void TSelection::Hide()
 void TSelection::LeftDown(QPoint at)
 {
     mode_ = pointer_ == PointerShape::Resize ? DragMode::Resize
-          : pointer_ == PointerShape::Move   ? DragMode::Move
+            : pointer_ == PointerShape::Move ? DragMode::Move
                                              : DragMode::None;
     if (mode_ == DragMode::None) {
         visible_ = false;

@@ -163,8 +163,8 @@ TEST_F(Cutting, CropToCardCutsTheInsideOfTheSelection)
     ASSERT_EQ(edges, QRect(40, 50, 88, 130));
     // "Crop" unchecked: a selection crops all the same.
     ASSERT_EQ(Cutter().CropToCard({.Fit = {.Crop = false}}), std::nullopt);
-    EXPECT_TRUE(Same(model_.Slot(12).Image, FitPicture(CutInsideOutline(picture, edges), kBigPicture, true,
-                                                       Alignment::Centre)));
+    EXPECT_TRUE(Same(model_.Slot(12).Image,
+                     FitPicture(CutInsideOutline(picture, edges), kBigPicture, true, Alignment::Centre)));
     EXPECT_EQ(model_.Slot(12).SourceFile, path);
     EXPECT_EQ(model_.SelectedCard(), 12);
     EXPECT_TRUE(Same(model_.SavedCard(12).copy(1, 1, 174, 258), model_.Slot(12).Image)) << "the strip shows it";

@@ -123,7 +123,8 @@ TEST(PictureFit, PicturesOfExtremeProportionsCostOnlyTheCard)
                                  : QSize(174, RoundHalfEven(size.height() * 174.0 / size.width()));
         const QPoint offset = wide ? QPoint(RoundHalfEven((whole.width() - 174) / 2.0), 0)
                                    : QPoint(0, RoundHalfEven((whole.height() - 258) / 2.0));
-        EXPECT_TRUE(Same(card, ResampleBilinear(picture, whole.width(), whole.height()).copy(QRect(offset, kBigPicture))))
+        EXPECT_TRUE(
+            Same(card, ResampleBilinear(picture, whole.width(), whole.height()).copy(QRect(offset, kBigPicture))))
             << size.width() << " x " << size.height();
     }
     QImage needle(1, 100000, QImage::Format_RGB32);

@@ -85,9 +85,9 @@ TEST_F(PictureFilesTest, JpegInGreyAndInAdobeCmykDecodesToRgb)
         uint32_t inks; // K C M Y as 0xKKCCMMYY
         QRgb expected;
     };
-    for (const Case &c : {Case{0xFFFFFFFF, qRgb(255, 255, 255)}, Case{0xFF00FFFF, qRgb(0, 255, 255)},
-                          Case{0xFFFF00FF, qRgb(255, 0, 255)}, Case{0x00FFFFFF, qRgb(0, 0, 0)},
-                          Case{0xFFFFFF00, qRgb(255, 255, 0)}}) {
+    for (const Case &c :
+         {Case{0xFFFFFFFF, qRgb(255, 255, 255)}, Case{0xFF00FFFF, qRgb(0, 255, 255)},
+          Case{0xFFFF00FF, qRgb(255, 0, 255)}, Case{0x00FFFFFF, qRgb(0, 0, 0)}, Case{0xFFFFFF00, qRgb(255, 255, 0)}}) {
         const common::Result<QImage> read = DecodePicture(test::CmykJpegBytes(16, 8, c.inks));
         ASSERT_TRUE(read.Ok()) << std::hex << c.inks << ": " << read.Reason().toStdString();
         ASSERT_EQ(read->size(), QSize(16, 8));
@@ -113,9 +113,9 @@ TEST(PictureSize, TheBoundIsOneHundredMegapixels)
         int64_t width, height;
         bool allowed;
     };
-    for (const Case &c : {Case{10000, 10000, true}, Case{10001, 10000, false}, Case{100'000'000, 1, true},
-                          Case{1, 100'000'001, false}, Case{0, 5, false}, Case{5, -1, false}, Case{1, 1, true},
-                          Case{int64_t{1} << 32, int64_t{1} << 32, false}})
+    for (const Case &c :
+         {Case{10000, 10000, true}, Case{10001, 10000, false}, Case{100'000'000, 1, true}, Case{1, 100'000'001, false},
+          Case{0, 5, false}, Case{5, -1, false}, Case{1, 1, true}, Case{int64_t{1} << 32, int64_t{1} << 32, false}})
         EXPECT_EQ(PictureSizeAllowed(c.width, c.height), c.allowed) << c.width << " x " << c.height;
 }
 

@@ -155,15 +155,15 @@ QByteArray WithPngSize(QByteArray png, int width, int height)
 ::testing::AssertionResult Near(const QImage &a, const QImage &b, int tolerance)
 {
     if (a.size() != b.size())
-        return ::testing::AssertionFailure() << "sizes " << a.width() << " x " << a.height() << " and " << b.width()
-                                             << " x " << b.height();
+        return ::testing::AssertionFailure()
+               << "sizes " << a.width() << " x " << a.height() << " and " << b.width() << " x " << b.height();
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
                 std::abs(qBlue(p) - qBlue(q)) > tolerance)
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << "): " << std::hex << p << " and "
-                                                     << q;
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << "): " << std::hex << p << " and " << q;
         }
     return ::testing::AssertionSuccess();
 }

@@ -26,9 +26,9 @@ TEST(Selection, ItsHeightFollowsTheWidthInTheCardsProportions)
         QSize card;
         int32_t height;
     };
-    for (const Case &c : {Case{88, 1, kBig, 130}, Case{176, 1, kBig, 260}, Case{100, 1, kBig, 147},
-                          Case{88, 2, kBig, 65}, Case{300, 3, kBig, 147}, Case{352, 4, kBig, 130},
-                          Case{44, 1, kSmall, 65}, Case{1, 1, kBig, 1}}) {
+    for (const Case &c :
+         {Case{88, 1, kBig, 130}, Case{176, 1, kBig, 260}, Case{100, 1, kBig, 147}, Case{88, 2, kBig, 65},
+          Case{300, 3, kBig, 147}, Case{352, 4, kBig, 130}, Case{44, 1, kSmall, 65}, Case{1, 1, kBig, 1}}) {
         TSelection selection;
         // The pointer's height plays no part.
         Drag(selection, QPoint(10, 20), QPoint(10 + c.width, 500), c.pieces, c.card);

@@ -69,8 +69,9 @@ TEST(Resample, APartIsExactlyThatPartOfTheWholeResampling)
         int width, height;
         QRect part;
     };
-    for (const Case &c : {Case{40, 7, QRect(0, 0, 40, 7)}, Case{40, 7, QRect(17, 2, 11, 3)}, Case{5, 31, QRect(1, 20, 4, 11)},
-                          Case{13, 9, QRect(3, 3, 5, 5)}, Case{100, 100, QRect(99, 99, 1, 1)}}) {
+    for (const Case &c :
+         {Case{40, 7, QRect(0, 0, 40, 7)}, Case{40, 7, QRect(17, 2, 11, 3)}, Case{5, 31, QRect(1, 20, 4, 11)},
+          Case{13, 9, QRect(3, 3, 5, 5)}, Case{100, 100, QRect(99, 99, 1, 1)}}) {
         const QImage whole = ResampleBilinear(picture, c.width, c.height);
         EXPECT_EQ(Pixels(ResampleBilinearPart(picture, c.width, c.height, c.part)), Pixels(whole.copy(c.part)))
             << c.width << " x " << c.height << " at " << c.part.x() << ", " << c.part.y();
