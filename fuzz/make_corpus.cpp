@@ -1,5 +1,5 @@
 // Writes the seed corpus of the fuzz targets: small cardset files of every kind, a few wave files,
-// saved games, playlists and statistics.
+// saved games, playlists, statistics and pictures.
 #include "CardsetWriters.h"
 
 #include <cstdio>
@@ -60,6 +60,10 @@ int main(int argc, char **argv)
         const char *name;
         writers::Bytes bytes;
     };
+    // One red pixel: a colour table of two, and the codes clear, colour 0, end.
+    const char dot[] = "GIF87a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+                       "\x02\x02\x44\x01\x00;";
+    const writers::Bytes gif(dot, dot + sizeof dot - 1);
     const Seed seeds[] = {
         {"pc-palettised.dova", writers::samplePc(false, 5)},
         {"pc-direct.dova", writers::samplePc(true, 5)},
@@ -87,6 +91,12 @@ int main(int argc, char **argv)
                                 "BestScore=\r\n[Totals]\r\nVegas=-104\r\nUnfinished=GOLF\r\n")},
         {"statistics-edited.ini", text("; mine\n[spider-b]\nplayed= 4\nWon=9\nStreak=-1\nFastestWin=x\n[SPIDER-B]\n[Chess]\n"
                                        "[Totals]\nVegas=99999999999\nUnfinished=FREECEL\nPla")},
+        {"picture-photo.jpg", writers::encodeJpeg(writers::cardPicture(48, 32, 3), 85)},
+        {"picture-bmp24.bmp", writers::encodeBmp(writers::cardPicture(9, 7, 1), 24)},
+        {"picture-bmp8-topdown.bmp", writers::encodeBmp(writers::cardPicture(6, 5, 2), 8, true)},
+        {"picture-bmp32.bmp", writers::encodeBmp(writers::cardPicture(4, 9, 4), 32)},
+        // One red pixel: a colour table of two, and the codes clear, colour 0, end.
+        {"picture-dot.gif", gif},
     };
     for (const Seed &seed : seeds)
         if (!writers::writeFile((folder / seed.name).string(), seed.bytes)) {

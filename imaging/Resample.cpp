@@ -14,15 +14,19 @@ struct Tap {
     uint32_t weight;
 };
 
-std::vector<Tap> Taps(int32_t source, int32_t destination)
+// The taps of destination pixels first .. first + count - 1 out of `destination`.
+std::vector<Tap> Taps(int32_t source, int32_t destination, int32_t first = 0, int32_t count = -1)
 {
-    std::vector<Tap> taps(static_cast<size_t>(destination));
-    for (int32_t d = 0; d < destination; ++d) {
+    if (count < 0)
+        count = destination;
+    std::vector<Tap> taps(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t d = first + i;
         int64_t at = ((2 * static_cast<int64_t>(d) + 1) * source << 16) / (2 * static_cast<int64_t>(destination)) -
                      (int64_t(1) << 15);
         at = std::clamp<int64_t>(at, 0, static_cast<int64_t>(source - 1) << 16);
-        const int32_t first = static_cast<int32_t>(at >> 16);
-        taps[static_cast<size_t>(d)] = {first, std::min(first + 1, source - 1),
+        const int32_t left = static_cast<int32_t>(at >> 16);
+        taps[static_cast<size_t>(i)] = {left, std::min(left + 1, source - 1),
                                         static_cast<uint32_t>((at & 0xFFFF) >> 8)};
     }
     return taps;
@@ -32,13 +36,23 @@ std::vector<Tap> Taps(int32_t source, int32_t destination)
 
 QImage ResampleBilinear(const QImage &source, int32_t width, int32_t height)
 {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    return ResampleBilinearPart(source, width, height, QRect(0, 0, width, height));
+}
+
+QImage ResampleBilinearPart(const QImage &source, int32_t width, int32_t height, const QRect &part)
+{
+    const QRect kept = part & QRect(0, 0, std::max(width, 1), std::max(height, 1));
+    if (kept.isEmpty())
+        return {};
     const QImage in = source.convertToFormat(QImage::Format_RGB32);
-    QImage out(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    QImage out(kept.size(), QImage::Format_RGB32);
     if (in.isNull() || out.isNull())
         return out;
     const int32_t inWidth = in.width(), outWidth = out.width(), outHeight = out.height();
-    const std::vector<Tap> across = Taps(inWidth, outWidth);
-    const std::vector<Tap> down = Taps(in.height(), outHeight);
+    const std::vector<Tap> across = Taps(inWidth, std::max(width, 1), kept.left(), outWidth);
+    const std::vector<Tap> down = Taps(in.height(), std::max(height, 1), kept.top(), outHeight);
 
     // Each output row blends its two source rows down first, over whole rows (plain arrays, one a
     // channel), then across. The sums in between are exact, so the result is the one blend of four

@@ -5,6 +5,7 @@
 #include "EditorSettings.h"
 #include "HelpWindow.h"
 #include "MessageBoxes.h"
+#include "PictureView.h"
 #include "SourceFolder.h"
 #include "StripView.h"
 #include "UserSettings.h"
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +57,7 @@ TfrmMain::TfrmMain(const QStringList &arguments, const QString &settingsFile, in
     BuildPanel();
     BuildMenu();
     ConnectPanel();
+    ConnectPicture();
     if (ImportMenuShown(model_->SourceDir()))
         LoadDVP1->setVisible(true);
 
@@ -86,6 +87,7 @@ void TfrmMain::RefreshStrip()
         cbSymbols->addItems(model_->SymbolSetNames());
     }
     cbSymbols->setCurrentIndex(model_->SymbolSetIndex());
+    ShowPicture(); // another card size takes the selection away
 }
 
 void TfrmMain::ShowCardSize()
@@ -174,15 +176,10 @@ void TfrmMain::imgCardsMouseDown(QPoint at, Qt::MouseButton button)
 
 void TfrmMain::imgCardsDblClick()
 {
-    // The slot's source picture is shown in the picture area at its own size.
+    // The slot's source picture becomes the current picture again.
     const QString source = model_->StripDoubleClick();
-    if (source.isEmpty())
-        return;
-    const QImage picture = QImageReader(source).read();
-    if (picture.isNull())
-        return;
-    imgMain->setPixmap(QPixmap::fromImage(picture));
-    imgMain->adjustSize();
+    if (!source.isEmpty())
+        LoadPicture(source);
 }
 
 } // namespace deckwerk

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "EditorModel.h"
+#include "PictureCutter.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -32,6 +34,7 @@ class THelpWindow;
 
 namespace deckwerk {
 
+class TPictureView;
 class TStripView;
 class TfrmAbout;
 class TfrmAddText;
@@ -102,7 +105,7 @@ public:
     QScrollArea *scrlCards = nullptr;
     TStripView *imgCards = nullptr;
     QScrollArea *scrlMain = nullptr;
-    QLabel *imgMain = nullptr;
+    TPictureView *imgMain = nullptr;
 
     // The menu.
     QAction *New1 = nullptr;
@@ -141,6 +144,19 @@ public slots:
     void rbBorderColorClick();
     void imgCardsMouseDown(QPoint at, Qt::MouseButton button);
     void imgCardsDblClick();
+    // Cutting cards from pictures (MainWindowPicture.cpp).
+    void Open1Click();
+    void OpenToCards1Click();
+    void tbSizeChange(int position);
+    void btnNextClick();
+    void btnPrevClick();
+    void imgMainMouseDown(QPoint at, Qt::MouseButton button);
+    void imgMainMouseMove(QPoint at);
+    void imgMainMouseUp();
+    void imgMainDblClick();
+    void btnCropCardClick();
+    // LoadImage: `path` as the current picture, shown at the scale; a failure is shown.
+    void LoadPicture(const QString &path);
 
 private:
     void BuildPanel();
@@ -152,6 +168,17 @@ private:
     // Shows what the model answered, then the strip as it is now.
     void Show(const Outcome &outcome);
     int RunDialog(QDialog &dialog);
+    // Cutting cards from pictures (MainWindowPicture.cpp).
+    void ConnectPicture();
+    CutOptions PictureCutOptions() const;
+    // The picture area's height with "Scale to Max Visible" checked, else none.
+    std::optional<int32_t> PictureFitHeight() const;
+    // The files chosen in an open dialog for pictures; empty when cancelled.
+    QStringList ChoosePictures(const QString &title, bool many);
+    // The shown picture, the selection's outline and the pointer shape as the model has them now.
+    void ShowPicture();
+    // After a picture was opened (or refused): the scale it is shown at, the message, the picture.
+    void ShowOpened(const Outcome &outcome);
 
     QString settingsFile_;
     bool started_ = false;

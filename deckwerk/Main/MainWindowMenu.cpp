@@ -1,5 +1,5 @@
-// The main window's menu. Items whose work is not built yet (opening and cutting pictures, projects,
-// saving cardsets, preview, clipboard) are there but disabled.
+// The main window's menu. Items whose work is not built yet (projects, saving cardsets, preview,
+// clipboard) are there but disabled.
 #include "MainWindow.h"
 
 #include <QActionGroup>
@@ -34,8 +34,8 @@ void TfrmMain::BuildMenu()
     // bound here.
     QMenu *file = Menu(bar, "File1", "File");
     New1 = Item(file, "New1", QStringLiteral("New"));
-    Open1 = Item(file, "Open1", QStringLiteral("Open"), false);
-    OpenToCards1 = Item(file, "OpenToCards1", QStringLiteral("OpenToCard(s)"), false);
+    Open1 = Item(file, "Open1", QStringLiteral("Open"));
+    OpenToCards1 = Item(file, "OpenToCards1", QStringLiteral("OpenToCard(s)"));
     Openproject1 = Item(file, "Openproject1", QStringLiteral("Open project"), false);
     SaveProject1 = Item(file, "SaveProject1", QStringLiteral("Save Project"), false);
     Savecardset1 = Item(file, "Savecardset1", QStringLiteral("Save cardset"), false);

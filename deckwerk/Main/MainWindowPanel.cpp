@@ -1,6 +1,7 @@
 // The controls of the main window: the left panel, the picture area and the card strip.
 #include "MainWindow.h"
 
+#include "PictureView.h"
 #include "StripView.h"
 
 #include <QButtonGroup>
@@ -52,8 +53,7 @@ QRadioButton *CrossButton(const char *name, const char *side)
 
 void TfrmMain::BuildPanel()
 {
-    // Group "Image": the scale of the opened picture and the crop selection. Their work comes with
-    // opening pictures, so the group waits disabled until then.
+    // Group "Image": the scale of the opened picture and the crop selection.
     grpImage = Named(new QGroupBox(QStringLiteral("Image")), "grpImage");
     tbSize = Named(new QSlider(Qt::Horizontal), "tbSize");
     tbSize->setRange(10, 100);
@@ -81,10 +81,8 @@ void TfrmMain::BuildPanel()
     image->addWidget(cbScalefactor, 3, 1, 1, 2);
     image->addWidget(btnCropCard, 4, 0, 1, 2);
     image->addWidget(chkSelectNext, 5, 0, 1, 3);
-    grpImage->setEnabled(false);
 
-    // Group "OpenToCard": where a picture lands on its card, and what happens to it; also waiting
-    // for the opening of pictures.
+    // Group "OpenToCard": where a picture lands on its card, and what happens to it.
     grpOpenToCard = Named(new QGroupBox(QStringLiteral("OpenToCard")), "grpOpenToCard");
     rbTop = CrossButton("rbTop", "Top");
     rbLeft = CrossButton("rbLeft", "Left");
@@ -108,7 +106,6 @@ void TfrmMain::BuildPanel()
     openChecks->addWidget(chkSharpen);
     openChecks->addWidget(chkCrop);
     openToCard->addLayout(openChecks);
-    grpOpenToCard->setEnabled(false);
 
     // Group "Card options": what the model does to the selected card.
     grpCardOptions = Named(new QGroupBox(QStringLiteral("Card options")), "grpCardOptions");
@@ -153,8 +150,7 @@ void TfrmMain::BuildPanel()
     white.setColor(QPalette::Window, Qt::white);
     scrlMain->setPalette(white);
     scrlMain->setAutoFillBackground(true);
-    imgMain = Named(new QLabel, "imgMain");
-    imgMain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgMain = Named(new TPictureView, "imgMain");
     scrlMain->setWidget(imgMain);
     scrlMain->setWidgetResizable(false);
 

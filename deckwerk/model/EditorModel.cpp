@@ -3,6 +3,7 @@
 #include "AddText.h"
 #include "CardSymbols.h"
 #include "IniFile.h"
+#include "PictureCutter.h"
 #include "SharpenCommand.h"
 #include "StripDrawing.h"
 #include "SymbolSet.h"
@@ -29,7 +30,7 @@ Outcome FromStatus(const common::Status &status)
 
 EditorModel::EditorModel(const QString &sourceDir, CardSize size)
     : sourceDir_(sourceDir), iniPath_(QDir(sourceDir).filePath(QStringLiteral("deckwerk.ini"))), size_(size),
-      geometry_(CardGeometry::Of(size))
+      geometry_(CardGeometry::Of(size)), cutter_(std::make_unique<PictureCutter>(*this))
 {
     // One step is all the editor offers: the last sharpen. Older steps are freed as new ones come.
     undoStack_.setUndoLimit(1);
@@ -55,6 +56,7 @@ void EditorModel::FillStrip(QRgb colour) { strip_.fill(colour); }
 void EditorModel::initCards()
 {
     selectedCard_ = -1;
+    cutter_->Selection().Hide();
     strip_ = QImage(geometry_.StripSize(), QImage::Format_RGB32);
     FillStrip(kWhite);
     for (int32_t i = 0; i < kSlotCount; ++i)

@@ -23,9 +23,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace deckwerk {
 
+class PictureCutter;
 class SharpenCommand;
 class TAddText;
 class TGraphicEffects;
@@ -64,6 +66,10 @@ public:
     const TCard &Slot(int32_t slot) const { return slots_[static_cast<size_t>(slot)]; }
     std::array<TCard, kSlotCount> &Slots() { return slots_; }
 
+    // The picture to cut cards from, its selection and the cuts (PictureCutter.h).
+    PictureCutter &Cutter() { return *cutter_; }
+    const PictureCutter &Cutter() const { return *cutter_; }
+
     // The selected slot, -1 for none.
     int32_t SelectedCard() const { return selectedCard_; }
     // Selects `slot` (-1: none): the old mark is drawn in the mark background, the new one in red.
@@ -76,6 +82,7 @@ public:
 
     // Nothing selected, a new white strip with the 57 frames in the border colour, the symbol set
     // menu read again for the card width (item 0 "None" chosen), and 57 white slots without source.
+    // The crop selection on the picture goes too.
     void initCards();
     // Draws every frame in the border colour and every slot picture, then the symbols of the chosen
     // set. Fails only when the symbols could not be stamped; frames and pictures are drawn anyway.
@@ -161,6 +168,7 @@ private:
     CardSize size_;
     CardGeometry geometry_;
     std::array<TCard, kSlotCount> slots_;
+    std::unique_ptr<PictureCutter> cutter_;
     int32_t selectedCard_ = -1;
     QImage strip_;
     BorderColor border_ = BorderColor::Black;

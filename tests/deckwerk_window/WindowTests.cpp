@@ -89,9 +89,9 @@ TEST_F(EditorTest, TheWindowCarriesEveryControlWithItsNameAndCaption)
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->widget(), window->findChild<QWidget *>("imgMain"));
 
-    // The picture controls wait for the opening of pictures; the card controls work now.
-    EXPECT_FALSE(window->btnCropCard->isEnabled());
-    EXPECT_FALSE(window->btnPrev->isEnabled());
+    // The picture controls and the card controls work.
+    EXPECT_TRUE(window->btnCropCard->isEnabled());
+    EXPECT_TRUE(window->btnPrev->isEnabled());
     EXPECT_TRUE(window->btnSharpen->isEnabled());
     EXPECT_TRUE(window->btnFlipcard->isEnabled());
     EXPECT_FALSE(window->btnUndo->isEnabled()) << "nothing to undo yet";
@@ -110,8 +110,8 @@ TEST_F(EditorTest, TheMenuShowsItsCaptionsExactlyAndDisablesWhatIsNotBuiltYet)
         const char *caption;
         bool enabled;
     };
-    for (const Item &item : {Item{"New1", "New", true}, Item{"Open1", "Open", false},
-                             Item{"OpenToCards1", "OpenToCard(s)", false}, Item{"Openproject1", "Open project", false},
+    for (const Item &item : {Item{"New1", "New", true}, Item{"Open1", "Open", true},
+                             Item{"OpenToCards1", "OpenToCard(s)", true}, Item{"Openproject1", "Open project", false},
                              Item{"SaveProject1", "Save Project", false}, Item{"Savecardset1", "Save cardset", false},
                              Item{"Close1", "Close", false}, Item{"Copy1", "Copy            Ctrl+C", false},
                              Item{"Paste1", "Paste            Ctrl+V ", false},

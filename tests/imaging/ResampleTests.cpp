@@ -10,6 +10,7 @@
 #include <vector>
 
 using imaging::ResampleBilinear;
+using imaging::ResampleBilinearPart;
 
 namespace {
 
@@ -56,6 +57,28 @@ TEST(Resample, InterpolatesEachChannelBetweenPixelCentres)
     const QImage tall = ResampleBilinear(column, 1, 4);
     EXPECT_EQ(tall.format(), QImage::Format_RGB32) << "any 24-bit picture comes out as RGB32";
     EXPECT_EQ(Pixels(tall), (std::vector<QRgb>{0x000000, 0x19320A, 0x4B961E, 0x64C828}));
+}
+
+TEST(Resample, APartIsExactlyThatPartOfTheWholeResampling)
+{
+    QImage picture(13, 9, QImage::Format_RGB32);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 13; ++x)
+            picture.setPixel(x, y, qRgb(x * 19, y * 27, (x * y * 7) % 256));
+    struct Case {
+        int width, height;
+        QRect part;
+    };
+    for (const Case &c :
+         {Case{40, 7, QRect(0, 0, 40, 7)}, Case{40, 7, QRect(17, 2, 11, 3)}, Case{5, 31, QRect(1, 20, 4, 11)},
+          Case{13, 9, QRect(3, 3, 5, 5)}, Case{100, 100, QRect(99, 99, 1, 1)}}) {
+        const QImage whole = ResampleBilinear(picture, c.width, c.height);
+        EXPECT_EQ(Pixels(ResampleBilinearPart(picture, c.width, c.height, c.part)), Pixels(whole.copy(c.part)))
+            << c.width << " x " << c.height << " at " << c.part.x() << ", " << c.part.y();
+    }
+    // A part reaching beyond the resampling is cut to it; one wholly beyond gives nothing.
+    EXPECT_EQ(ResampleBilinearPart(picture, 20, 10, QRect(15, 5, 10, 10)).size(), QSize(5, 5));
+    EXPECT_TRUE(ResampleBilinearPart(picture, 20, 10, QRect(20, 0, 4, 4)).isNull());
 }
 
 } // namespace
