@@ -115,7 +115,6 @@ private:
     QString previewFile_;
 
 public:
-
     // The strip, the symbol set list and the undo button as the model has them now.
     void RefreshStrip();
 
