@@ -42,8 +42,11 @@ common::Result<QByteArray> encodeEntries(const std::vector<QImage> &cards, const
     int64_t dataBytes = 0;
     int32_t fixedCardBytes = 0;
     for (size_t i = 0; i < cards.size(); ++i) {
-        const bool encoded = jpeg ? encodeJpegInto(cards[i], jpegQuality, entry) : !(entry = encodeBmp24(cards[i])).isEmpty();
-        if (!encoded)
+        if (jpeg)
+            encodeJpegInto(cards[i], jpegQuality, entry);
+        else
+            entry = encodeBmp24(cards[i]);
+        if (entry.isEmpty())
             return common::Failure{QStringLiteral("Picture %1 cannot be encoded").arg(i)};
         if (jpeg) {
             putU32le(length, 0, static_cast<uint32_t>(entry.size()));
@@ -76,7 +79,8 @@ common::Result<QByteArray> pcDvpBytes(const std::vector<QImage> &cards, const Ca
 {
     QByteArray bytes(kHeaderBytes, '\0'); // the header goes here once the entries are counted
     const common::Result<QByteArray> header = encodeEntries(
-        cards, texts, jpegQuality, [&](const QByteArray &piece) { bytes += piece; return true; }, QString());
+        cards, texts, jpegQuality, [&](const QByteArray &piece) { bytes += piece; return true; },
+        QStringLiteral("The cardset does not fit in memory"));
     if (!header)
         return common::Failure{header.Reason()};
     bytes.replace(0, kHeaderBytes, *header);
@@ -91,11 +95,16 @@ common::Status writePcDvp(const QString &path, const std::vector<QImage> &cards,
     const QByteArray room(kHeaderBytes, '\0'); // the header goes here once the entries are counted
     if (!file.open(QIODevice::WriteOnly) || file.write(room) != room.size())
         return common::Failure{failed()};
+    bool writeFailed = false;
     const common::Result<QByteArray> header = encodeEntries(
-        cards, texts, jpegQuality, [&](const QByteArray &piece) { return file.write(piece) == piece.size(); },
+        cards, texts, jpegQuality,
+        [&](const QByteArray &piece) {
+            writeFailed = file.write(piece) != piece.size();
+            return !writeFailed;
+        },
         QStringLiteral("Cannot write %1").arg(path));
     if (!header)
-        return common::Failure{header.Reason() == QStringLiteral("Cannot write %1").arg(path) ? failed() : header.Reason()};
+        return common::Failure{writeFailed ? failed() : header.Reason()};
     if (!file.seek(0) || file.write(*header) != header->size() || !file.commit())
         return common::Failure{failed()};
     return common::Done();

@@ -191,6 +191,7 @@ TEST_F(ProjectFiles, ReadingStopsAtTheFirstBadEntryAndKeepsWhatCameBefore)
     const QByteArray project = ProjectBytes(*small, SampleTexts());
     constexpr qsizetype kEntry = 4 + 34'374;
     auto entryAt = [](int i) { return 1104 + i * kEntry; };
+    const QByteArray kMax("\xFF\xFF\xFF\xFF", 4), kNegative("\x00\x00\x00\x80", 4), kHuge("\x00\x00\x00\x7F", 4);
     auto changed = [&](auto change) {
         QByteArray bytes = project;
         change(bytes);
@@ -204,13 +205,12 @@ TEST_F(ProjectFiles, ReadingStopsAtTheFirstBadEntryAndKeepsWhatCameBefore)
     } cases[] = {
         {"cut inside entry 5", project.left(entryAt(5) + 100), 5, "picture 5"},
         {"cut inside the length of entry 6", project.left(entryAt(6) + 2), 6, "length of picture 6"},
-        {"length of entry 3 beyond every file", changed([&](QByteArray &b) { b.replace(entryAt(3), 4, "\xFF\xFF\xFF\xFF"); }),
-         3, "runs past the end"},
+        {"length of entry 3 beyond every file", changed([&](QByteArray &b) { b.replace(entryAt(3), 4, kMax); }), 3,
+         "runs past the end"},
         {"entry 2 is no BMP", changed([&](QByteArray &b) { b.replace(entryAt(2) + 4, 2, "XX"); }), 2, "picture 2"},
         {"entry 4 of another size", changed([&](QByteArray &b) { b[entryAt(4) + 4 + 18] = 87; }), 4, "picture 4"},
-        {"negative fixed entry size", changed([&](QByteArray &b) { b.replace(8, 4, QByteArray("\x00\x00\x00\x80", 4)); }), 0,
-         "negative"},
-        {"fixed entry size beyond the file", changed([&](QByteArray &b) { b.replace(8, 4, QByteArray("\x00\x00\x00\x7F", 4)); }), 0,
+        {"negative fixed entry size", changed([&](QByteArray &b) { b.replace(8, 4, kNegative); }), 0, "negative"},
+        {"fixed entry size beyond the file", changed([&](QByteArray &b) { b.replace(8, 4, kHuge); }), 0,
          "runs past the end"},
         {"shorter than its header", project.left(600), -1, "header"},
     };
@@ -328,7 +328,8 @@ TEST_F(ProjectFiles, ImportingACardsetTakesTheCardsInsideTheirFrames)
             for (int y = 0; y < expected.height(); ++y)
                 for (int x = 0; x < expected.width(); ++x) {
                     const QRgb a = model.Slot(i).Image.pixel(x, y), b = expected.pixel(x, y);
-                    total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                    total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                             std::abs(qBlue(a) - qBlue(b));
                 }
             EXPECT_LT(static_cast<double>(total) / (3.0 * expected.width() * expected.height()), 3.0) << "slot " << i;
         }

@@ -74,7 +74,8 @@ protected:
     static void ClickSelect(deckwerk::TfrmMain &window, int cell)
     {
         const deckwerk::CardGeometry &g = window.Model().Geometry();
-        QTest::mouseClick(window.imgCards, Qt::LeftButton, {}, QPoint(g.CellLeft(cell) + g.CardWidth / 2, g.CardHeight / 2));
+        QTest::mouseClick(window.imgCards, Qt::LeftButton, {},
+                          QPoint(g.CellLeft(cell) + g.CardWidth / 2, g.CardHeight / 2));
     }
     static void ReleaseKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
@@ -259,8 +260,9 @@ TEST_F(Files, ClipboardMessages)
     ClickSelect(*window, 3);
     ReleaseKey(window.get(), Qt::Key_V); // slot 3 selected: Paste Card
     window->PasteCard1->trigger();
-    EXPECT_EQ(messages_, (QStringList{"Message: Wrong or no data in clipboard!", "Message: There is no picture loaded yet!",
-                                      "Message: Please select a card!", "Message: Wrong or no date in clipboard!",
+    EXPECT_EQ(messages_, (QStringList{"Message: Wrong or no data in clipboard!",
+                                      "Message: There is no picture loaded yet!", "Message: Please select a card!",
+                                      "Message: Wrong or no date in clipboard!",
                                       "Message: Wrong or no date in clipboard!"}));
 
     messages_.clear();
