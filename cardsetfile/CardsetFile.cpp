@@ -4,6 +4,8 @@
 
 #include <QSaveFile>
 
+#include <cstring>
+
 namespace cardsetfile {
 
 namespace {
@@ -25,6 +27,21 @@ common::Status checkCards(const std::vector<QImage> &cards)
     return common::Done();
 }
 
+// `card` itself, or, when it is a 32-bit picture that looks into a larger one (the editor's cards on
+// its strip), its rows copied together into `together`: libjpeg reads rows that lie far apart
+// markedly slower than the copy takes.
+const QImage &gathered(const QImage &card, QImage &together)
+{
+    const qsizetype rowBytes = static_cast<qsizetype>(card.width()) * 4;
+    if (card.format() != QImage::Format_RGB32 || card.bytesPerLine() == rowBytes)
+        return card;
+    if (together.size() != card.size())
+        together = QImage(card.size(), QImage::Format_RGB32);
+    for (int y = 0; y < card.height(); ++y)
+        std::memcpy(together.scanLine(y), card.constScanLine(y), static_cast<size_t>(rowBytes));
+    return together;
+}
+
 // Encodes the cards one after the other and hands every piece of the entries (length words, then
 // pictures) to `put` as soon as it is made, so that no more than one picture is held at a time and
 // its buffer is used again for the next. Answers the header that belongs before the entries; a
@@ -39,11 +56,12 @@ common::Result<QByteArray> encodeEntries(const std::vector<QImage> &cards, const
     const bool jpeg = size.width() == kJpegCardWidth;
     QByteArray entry;
     QByteArray length(4, '\0');
+    QImage together; // used again for every card that lies inside a larger picture
     int64_t dataBytes = 0;
     int32_t fixedCardBytes = 0;
     for (size_t i = 0; i < cards.size(); ++i) {
         if (jpeg)
-            encodeJpegInto(cards[i], jpegQuality, entry);
+            encodeJpegInto(gathered(cards[i], together), jpegQuality, entry);
         else
             entry = encodeBmp24(cards[i]);
         if (entry.isEmpty())
