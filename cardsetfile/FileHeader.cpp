@@ -3,6 +3,7 @@
 #include "ByteCursor.h"
 #include "CardsetLayout.h"
 #include "LittleEndian.h"
+#include "Windows1252.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,9 +33,9 @@ void putNumber(QByteArray &bytes, layout::Field field, int32_t value)
 // A text in a field whose bytes are zero already: at most size - 1 characters.
 void putText(QByteArray &bytes, layout::Field field, const QString &text)
 {
-    const QByteArray latin = text.toLatin1();
-    const size_t length = std::min(static_cast<size_t>(latin.size()), field.size - 1);
-    std::memcpy(bytes.data() + field.offset, latin.constData(), length);
+    const QByteArray encoded = toWindows1252(text);
+    const size_t length = std::min(static_cast<size_t>(encoded.size()), field.size - 1);
+    std::memcpy(bytes.data() + field.offset, encoded.constData(), length);
 }
 
 bool startsWith(ByteSpan bytes, std::string_view magic)
@@ -51,7 +52,7 @@ QString textAt(const ByteCursor &header, layout::Field field)
 {
     const ByteSpan bytes = header.bytesAt(field.offset, field.size).value_or(ByteSpan());
     const auto end = std::find(bytes.begin(), bytes.end(), uint8_t{0});
-    return QString::fromLatin1(reinterpret_cast<const char *>(bytes.data()), end - bytes.begin());
+    return fromWindows1252(QByteArrayView(bytes.data(), end - bytes.begin()));
 }
 
 } // namespace
@@ -91,6 +92,19 @@ common::Result<FileHeader> readHeader(FileKind kind, QByteArrayView bytes)
                                    .arg(QString::fromLatin1(magic.data(), static_cast<qsizetype>(magic.size())),
                                         nameOf(kind))};
     }
+    return readHeaderFields(bytes);
+}
+
+QString magicText(QByteArrayView bytes)
+{
+    const QByteArrayView field = bytes.first(std::min<qsizetype>(bytes.size(), layout::kMagic.size));
+    const qsizetype zero = field.indexOf('\0');
+    return fromWindows1252(zero < 0 ? field : field.first(zero));
+}
+
+common::Result<FileHeader> readHeaderFields(QByteArrayView bytes)
+{
+    const ByteSpan all(reinterpret_cast<const uint8_t *>(bytes.data()), static_cast<size_t>(bytes.size()));
     const std::optional<ByteSpan> whole = ByteCursor(all).take(layout::kHeaderBytes);
     if (!whole)
         return common::Failure{QStringLiteral("the file ends inside its header, after %1 of %2 bytes")

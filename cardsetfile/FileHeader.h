@@ -15,8 +15,8 @@ namespace cardsetfile {
 // Which file a header starts; the two differ only in their magic.
 enum class FileKind { Cardset, Project };
 
-// The header texts. They are stored as 8-bit (Latin-1) characters, each cut to its field size - 1
-// (Creator, Mail, Website, Comment 255; Category 19; Date 23) and ended by zeros.
+// The header texts. They are stored as 8-bit Windows-1252 characters (Windows1252.h), each cut to
+// its field size - 1 (Creator, Mail, Website, Comment 255; Category 19; Date 23) and ended by zeros.
 struct CardsetTexts {
     QString creator, mail, website, comment, category, date;
 
@@ -47,5 +47,13 @@ QByteArray headerBytes(FileKind kind, const FileHeader &header);
 // The header at the start of `bytes`. Fails when the bytes end inside it or do not start with the
 // magic of `kind`. A text runs to its first zero byte, or to the end of its field when it has none.
 common::Result<FileHeader> readHeader(FileKind kind, QByteArrayView bytes);
+
+// The text of the magic field: its first 8 bytes (fewer when `bytes` is shorter) up to the first zero
+// byte. The editor compares it upper-cased with the name it expects, so "dvpprj" opens as well.
+QString magicText(QByteArrayView bytes);
+
+// The numbers and texts of the header at the start of `bytes`, whatever its magic. Fails when the
+// bytes end inside it.
+common::Result<FileHeader> readHeaderFields(QByteArrayView bytes);
 
 } // namespace cardsetfile

@@ -67,8 +67,10 @@ void sinkTerm(j_compress_ptr info)
                       static_cast<qsizetype>(sizeof sink->chunk - sink->manager.free_in_buffer));
 }
 
-// Answers false when the library gave up.
-bool compressRows(const unsigned char *pixels, int width, int height, int stride, int quality, QByteArray *out)
+// Answers false when the library gave up. `pixels` are rows of `space` (JCS_RGB: 3 bytes a pixel;
+// JCS_EXT_BGRX: 4, as Format_RGB32 lies in little-endian memory).
+bool compressRows(const unsigned char *pixels, int width, int height, int stride, J_COLOR_SPACE space, int quality,
+                  QByteArray *out)
 {
     jpeg_compress_struct info;
     JpegFailure failure;
@@ -87,8 +89,8 @@ bool compressRows(const unsigned char *pixels, int width, int height, int stride
     info.dest = &sink.manager;
     info.image_width = static_cast<JDIMENSION>(width);
     info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = space == JCS_RGB ? 3 : 4;
+    info.in_color_space = space;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     for (int c = 0; c < info.num_components; ++c) {
@@ -178,14 +180,28 @@ QImage rgbPicture(const QImage &image)
 
 QByteArray encodeJpeg(const QImage &image, int quality)
 {
-    if (image.isNull())
-        return {};
-    const QImage rgb = rgbPicture(image);
     QByteArray stream;
-    if (!compressRows(rgb.constBits(), rgb.width(), rgb.height(), static_cast<int>(rgb.bytesPerLine()),
-                      std::clamp(quality, 1, 100), &stream))
-        return {};
+    stream.reserve(static_cast<qsizetype>(image.width()) * image.height()); // seldom outgrown at card qualities
+    encodeJpegInto(image, quality, stream);
     return stream;
+}
+
+bool encodeJpegInto(const QImage &image, int quality, QByteArray &stream)
+{
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 pixels are handed over as little-endian words");
+    stream.resize(0); // keeps the memory
+    if (image.isNull())
+        return false;
+    // Opaque 32-bit pixels go to the library as they are, without a converted copy: the strip's
+    // cards are encoded straight from the strip.
+    const bool direct = image.format() == QImage::Format_RGB32;
+    const QImage rgb = direct ? image : rgbPicture(image);
+    if (!compressRows(rgb.constBits(), rgb.width(), rgb.height(), static_cast<int>(rgb.bytesPerLine()),
+                      direct ? JCS_EXT_BGRX : JCS_RGB, std::clamp(quality, 1, 100), &stream)) {
+        stream.resize(0);
+        return false;
+    }
+    return true;
 }
 
 common::Result<QImage> decodeJpeg(ByteSpan stream, QSize size)

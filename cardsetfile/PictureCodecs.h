@@ -18,6 +18,9 @@ QImage rgbPicture(const QImage &image);
 // Baseline JFIF, 3 components without chroma subsampling, quality 1..100 (clamped). Transparent
 // pixels are put on white. Empty for a null image or when the encoder fails.
 QByteArray encodeJpeg(const QImage &image, int quality);
+// The same into `stream`, whose bytes are replaced and whose memory is used again: a writer of
+// many pictures keeps one buffer. False, with `stream` empty, when encodeJpeg would answer empty.
+bool encodeJpegInto(const QImage &image, int quality, QByteArray &stream);
 
 // A whole Windows BMP file image: 14-byte file header, 40-byte information header, 24-bit pixel
 // rows bottom-up, each padded to 4 bytes. Empty for a null image.

@@ -1,5 +1,5 @@
 // Writes the seed corpus of the fuzz targets: small cardset files of every kind, a few wave files,
-// saved games, playlists, statistics and pictures.
+// saved games, playlists, statistics, pictures and the editor's projects.
 #include "CardsetWriters.h"
 
 #include <cstdio>
@@ -44,6 +44,27 @@ writers::Bytes sampleWave(uint16_t channels, uint32_t rate, uint16_t bits, uint3
     return wave;
 }
 
+// An editor's project of Small cards: the BMP entries of a Small cardset, each after its length
+// word, under the project's magic, then 57 path lines.
+writers::Bytes sampleProject()
+{
+    writers::Bytes cardset = writers::samplePcDvpBmp(88, 130, 24, 57);
+    const uint32_t entry = 14 + 40 + 88 * 3 * 130;
+    writers::Bytes project(cardset.begin(), cardset.begin() + 1104);
+    std::memcpy(project.data(), "DVPPRJ\0\0", 8);
+    std::memset(project.data() + 8, 0, 4); // every entry with its length word
+    for (int i = 0; i < 57; ++i) {
+        writers::appendU32le(project, entry);
+        const auto from = cardset.begin() + 1104 + static_cast<std::ptrdiff_t>(i) * entry;
+        project.insert(project.end(), from, from + entry);
+    }
+    for (int i = 0; i < 57; ++i) {
+        const std::string line = i % 7 == 0 ? "\r\n" : "/pictures/card" + std::to_string(i) + ".jpg\r\n";
+        project.insert(project.end(), line.begin(), line.end());
+    }
+    return project;
+}
+
 writers::Bytes text(const char *value) { return writers::Bytes(value, value + std::strlen(value)); }
 
 } // namespace
@@ -79,6 +100,10 @@ int main(int argc, char **argv)
         {"pcdvp-jpeg-57.dvp", writers::samplePcDvpJpeg(8, 12, 80, 57)},
         {"pcdvp-bmp24-57.dvp", writers::samplePcDvpBmp(4, 6, 24, 57)},
         {"wiz.deck", writers::sampleWiz(16, 24)},
+        // The editor's card sizes, for its project reader: a project, and cardsets to import.
+        {"project-88.dvpprj", sampleProject()},
+        {"pcdvp-bmp24-88x130.dvp", writers::samplePcDvpBmp(88, 130, 24, 57)},
+        {"pcdvp-jpeg-176x260.dvp", writers::samplePcDvpJpeg(176, 260, 60, 57)},
         {"mono8.wav", sampleWave(1, 8000, 8, 33, false)},
         {"stereo16.wav", sampleWave(2, 22050, 16, 20, false)},
         {"stereo24-extensible.wav", sampleWave(2, 48000, 24, 10, true)},

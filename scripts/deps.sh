@@ -2,9 +2,10 @@
 # Installs the Debian packages that building and testing need (as root, or through sudo).
 # Qt Multimedia plays the background music through GStreamer: the base plugins find and convert the
 # stream, the good ones parse and decode MP3 (mpegaudioparse, mpg123audiodec) and hold the audio
-# sinks. The music tests make their MP3 songs with sox and lame.
+# sinks. The music tests make their MP3 songs with sox and lame. The editor's cardset tests decode its
+# JPEG streams with djpeg (libjpeg-turbo-progs), a decoder of its own.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libjpeg62-turbo-dev libzip-dev zip unzip
+packages=(build-essential cmake pkg-config libjpeg62-turbo-dev libjpeg-turbo-progs libzip-dev zip unzip
           qt6-base-dev qt6-multimedia-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good sox lame)
 missing=()

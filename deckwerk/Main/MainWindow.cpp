@@ -67,6 +67,7 @@ TfrmMain::TfrmMain(const QStringList &arguments, const QString &settingsFile, in
     userSettings_ = new TfrmUserSettings([file] { return OpenEditorKey(file); }, QDateTime::currentDateTime(), this);
     addText_ = new TfrmAddText(this);
     help_ = new tablino::THelpWindow(this);
+    ConnectFiles();
 
     ShowCardSize();
     RefreshStrip();

@@ -5,6 +5,7 @@
 
 #include "EditorModel.h"
 #include "PictureCutter.h"
+#include "ProjectFile.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -36,6 +37,7 @@ namespace deckwerk {
 
 class TPictureView;
 class TStripView;
+enum class EditorFileDialog;
 class TfrmAbout;
 class TfrmAddText;
 class TfrmUserSettings;
@@ -67,6 +69,51 @@ public:
     using DialogRunner = std::function<int(QDialog &dialog)>;
     void SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
 
+    // Projects, cardsets, preview, clipboard and keys (MainWindowFiles.cpp).
+    //
+    // How the preview cardset is opened: with the program registered for cardset files, or the game
+    // beside the editor where there is none. Tests put a recorder here, so no program is started.
+    using FileOpener = std::function<bool(const QString &path)>;
+    void SetFileOpener(FileOpener opener) { openFile_ = std::move(opener); }
+    // OpenProject on the model and the settings dialog, then the strip; false after a message.
+    bool OpenProject(const QString &path, ProjectMode mode);
+    // The texts of a cardset or project header as the settings dialog holds them now.
+    cardsetfile::CardsetTexts HeaderTexts() const;
+    // The JPEG quality the settings dialog shows.
+    int32_t Quality() const;
+
+public slots:
+    void Openproject1Click();
+    void SaveProject1Click();
+    void LoadDVP1Click();
+    void Savecardset1Click();
+    void Preview1Click();
+    void Copy1Click();
+    void CopyCard1Click();
+    void Paste1Click();
+    void PasteCard1Click();
+    // A key released with exactly Ctrl held; true when it started an action.
+    bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
+    // The first activation opens the project named on the command line, once.
+    void FormActivate();
+
+protected:
+    // The window sees every key released in it before its controls do.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void ConnectFiles();
+    // Asks for a file with the dialog of `kind`; empty when cancelled.
+    QString ChooseFile(EditorFileDialog kind);
+    // Whether `path` may be written: it does not exist, or the user agreed to overwrite it.
+    bool MayWrite(const QString &path);
+    // The strip area, the size items and the symbol set list after the card size changed.
+    void ShowChangedSize();
+
+    FileOpener openFile_;
+    QString previewFile_;
+
+public:
     // The strip, the symbol set list and the undo button as the model has them now.
     void RefreshStrip();
 

@@ -1,5 +1,5 @@
-// The main window's menu. Items whose work is not built yet (projects, saving cardsets, preview,
-// clipboard) are there but disabled.
+// The main window's menu. The file and clipboard items are enabled and connected in MainWindowFiles.cpp,
+// the picture items in MainWindowPicture.cpp.
 #include "MainWindow.h"
 
 #include <QActionGroup>
@@ -66,7 +66,7 @@ void TfrmMain::BuildMenu()
     about1 = Item(help, "about1", QStringLiteral("About"));
     Help2 = Item(help, "Help2", QStringLiteral("Help"));
 
-    // Shown only where the program folder holds "dova.txt"; the import itself comes with projects.
+    // Shown only where the program folder holds "dova.txt" (and then enabled, MainWindowFiles.cpp).
     LoadDVP1 = bar->addAction(QStringLiteral("Open DVP176"));
     LoadDVP1->setObjectName(QStringLiteral("LoadDVP1"));
     LoadDVP1->setVisible(false);

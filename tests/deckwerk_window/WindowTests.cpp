@@ -111,14 +111,14 @@ TEST_F(EditorTest, TheMenuShowsItsCaptionsExactlyAndDisablesWhatIsNotBuiltYet)
         bool enabled;
     };
     for (const Item &item : {Item{"New1", "New", true}, Item{"Open1", "Open", true},
-                             Item{"OpenToCards1", "OpenToCard(s)", true}, Item{"Openproject1", "Open project", false},
-                             Item{"SaveProject1", "Save Project", false}, Item{"Savecardset1", "Save cardset", false},
-                             Item{"Close1", "Close", false}, Item{"Copy1", "Copy            Ctrl+C", false},
-                             Item{"Paste1", "Paste            Ctrl+V ", false},
-                             Item{"CopyCard1", "Copy Card   Ctrl+C", false},
-                             Item{"PasteCard1", "Paste Card   Ctrl+V", false},
+                             Item{"OpenToCards1", "OpenToCard(s)", true}, Item{"Openproject1", "Open project", true},
+                             Item{"SaveProject1", "Save Project", true}, Item{"Savecardset1", "Save cardset", true},
+                             Item{"Close1", "Close", false}, Item{"Copy1", "Copy            Ctrl+C", true},
+                             Item{"Paste1", "Paste            Ctrl+V ", true},
+                             Item{"CopyCard1", "Copy Card   Ctrl+C", true},
+                             Item{"PasteCard1", "Paste Card   Ctrl+V", true},
                              Item{"AddText1", "Add Text      Ctrl+A", true},
-                             Item{"Preview1", "Preview        Ctrl+P", false},
+                             Item{"Preview1", "Preview        Ctrl+P", true},
                              Item{"Usersettings1", "User settings", true}, Item{"N881", "88x130 (Small)", true},
                              Item{"N176x2601", "176x260 (Big)", true}, Item{"about1", "About", true},
                              Item{"Help2", "Help", true}}) {
@@ -153,8 +153,7 @@ TEST_F(EditorTest, OpenDvp176IsShownOnlyWhereTheProgramFolderHoldsTheMarker)
     auto window = Start();
     EXPECT_TRUE(window->LoadDVP1->isVisible());
     EXPECT_EQ(window->LoadDVP1->text(), "Open DVP176");
-    // Importing needs the project files, which come later.
-    EXPECT_FALSE(window->LoadDVP1->isEnabled());
+    EXPECT_TRUE(window->LoadDVP1->isEnabled()) << "visible and enabled together";
 }
 
 TEST_F(EditorTest, TheScreenPicksTheCardSizeAndTheStripIsShownAtTheModelsSize)
