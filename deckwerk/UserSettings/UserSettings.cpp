@@ -95,12 +95,7 @@ TfrmUserSettings::TfrmUserSettings(KeyOpener openKey, const QDateTime &now, QWid
     tbQualityChange(stored.Quality);
 }
 
-QString TfrmUserSettings::DateText(const QDateTime &when)
-{
-    const QLocale locale = QLocale::system();
-    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(when.time(), QLocale::LongFormat);
-}
+QString TfrmUserSettings::DateText(const QDateTime &when) { return CardsetDateText(when); }
 
 TUserSettings TfrmUserSettings::Settings() const
 {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -42,6 +43,13 @@ bool WriteUserSettings(tablino::SettingsKey &key, const TUserSettings &settings)
     key.WriteString(kWebsite, settings.Website);
     key.WriteString(kQuality, QString::number(settings.Quality));
     return key.Flush();
+}
+
+QString CardsetDateText(const QDateTime &when)
+{
+    const QLocale locale = QLocale::system();
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(when.time(), QLocale::LongFormat);
 }
 
 QString StartFileFromArguments(const QStringList &arguments) { return arguments.join(QLatin1Char(' ')); }

@@ -7,6 +7,7 @@
 
 #include "SettingsKey.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,10 @@ TUserSettings ReadUserSettings(const tablino::SettingsKey &key);
 // "Save" of the settings dialog: all four values, the quality as decimal text; false when the store
 // could not be written.
 bool WriteUserSettings(tablino::SettingsKey &key, const TUserSettings &settings);
+
+// The date of a cardset's header as the settings dialog shows it: the system's short date and long
+// time of `when`.
+QString CardsetDateText(const QDateTime &when);
 
 // The project to open at the first activation: the command-line arguments (after the program's name)
 // joined with single blanks, so that a path with blanks that arrived in pieces is whole again. Empty

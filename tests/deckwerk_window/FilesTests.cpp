@@ -6,6 +6,7 @@
 #include "AddTextDialog.h"
 #include "CardsetReader.h"
 #include "OpenSaveDialog.h"
+#include "PictureView.h"
 #include "StripView.h"
 #include "UserSettings.h"
 
@@ -320,7 +321,7 @@ TEST_F(Files, PasteShowsThePictureScaledToTheStripArea)
 }
 
 // The other Ctrl keys: S sharpens and U undoes the selected card, A opens the text dialog, O opens
-// a picture through the menu item "Open" once that is enabled.
+// a picture through the menu item "Open".
 TEST_F(Files, TheOtherCtrlKeysReachTheirActions)
 {
     auto window = Start();
@@ -342,11 +343,14 @@ TEST_F(Files, TheOtherCtrlKeysReachTheirActions)
 
     int opens = 0;
     QObject::connect(window->Open1, &QAction::triggered, [&] { ++opens; });
-    ReleaseKey(window.get(), Qt::Key_O);
-    EXPECT_EQ(opens, 0) << "\"Open\" is not enabled yet";
-    window->Open1->setEnabled(true);
+    QStringList titles;
+    window->SetDialogRunner([&](QDialog &dialog) {
+        titles << dialog.windowTitle();
+        return int(QDialog::Rejected);
+    });
     ReleaseKey(window.get(), Qt::Key_O);
     EXPECT_EQ(opens, 1);
+    EXPECT_EQ(titles, QStringList{"Open picture"});
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join('\n').toStdString();
 }
 
