@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace deckwerk {
 
@@ -22,16 +23,25 @@ void TPictureView::Show(const QImage &picture)
     update();
 }
 
+QRegion TPictureView::OutlineRegion(const QRect &edges)
+{
+    // The pixels paintEvent's outline covers: columns left .. right() and rows top .. bottom() of the
+    // edges (right and bottom exclusive in the model's numbers), nothing inside.
+    const QRect r = edges.normalized();
+    if (r.width() <= 0 || r.height() <= 0)
+        return {};
+    QRegion region(r.left(), r.top(), r.width(), 1);
+    region += QRect(r.left(), r.bottom(), r.width(), 1);
+    region += QRect(r.left(), r.top(), 1, r.height());
+    region += QRect(r.right(), r.top(), 1, r.height());
+    return region;
+}
+
 void TPictureView::UpdateOutline(const std::optional<QRect> &edges)
 {
     // Only the outline's own pixels need painting again.
-    if (!edges)
-        return;
-    const QRect r = edges->normalized();
-    update(QRect(r.left(), r.top(), r.width() + 1, 1));
-    update(QRect(r.left(), r.bottom() + 1, r.width() + 1, 1));
-    update(QRect(r.left(), r.top(), 1, r.height() + 1));
-    update(QRect(r.right() + 1, r.top(), 1, r.height() + 1));
+    if (edges)
+        update(OutlineRegion(*edges));
 }
 
 void TPictureView::SetOutline(std::optional<QRect> edges)
@@ -71,7 +81,7 @@ void TPictureView::paintEvent(QPaintEvent *event)
         // Dotted and inverting, so that it shows on any picture.
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
-        painter.drawRect(outline_->adjusted(0, 0, -1, -1));
+        painter.drawRect(outline_->normalized().adjusted(0, 0, -1, -1));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -26,6 +27,8 @@ public:
     void SetOutline(std::optional<QRect> edges);
     std::optional<QRect> Outline() const { return outline_; }
     void SetPointer(PointerShape shape);
+    // What an outline of `edges` paints, and so what must be painted again when it comes or goes.
+    static QRegion OutlineRegion(const QRect &edges);
 
 signals:
     void MouseDown(QPoint at, Qt::MouseButton button);

@@ -240,3 +240,43 @@ TEST_F(PictureWindow, OpenToCardsFillsASuitFromTheSelectedCard)
 
 } // namespace
 } // namespace deckwerktest
+
+namespace deckwerktest {
+namespace {
+
+// A moving outline repaints only its own pixels: what that partial repaint shows must be exactly what
+// a repaint of the whole picture shows, for outlines coming and going, also along the picture's edges.
+TEST(PictureViewOutline, APartialRepaintShowsTheWholeOutline)
+{
+    QImage picture(200, 150, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x, y, (x * y) % 256));
+    const QRect outlines[] = {QRect(20, 30, 60, 89), QRect(0, 0, 200, 150), QRect(150, 10, 1, 40),
+                              QRect(100, 70, 100, 80)};
+    for (const QRect &edges : outlines) {
+        SCOPED_TRACE(testing::Message() << edges.x() << "," << edges.y() << " " << edges.width() << "x"
+                                        << edges.height());
+        deckwerk::TPictureView view;
+        view.Show(picture);
+        QImage shown(picture.size(), QImage::Format_RGB32);
+        view.render(&shown);
+        const QImage before = shown;
+
+        // render() puts the region's top-left corner at the offset given.
+        const QRegion region = deckwerk::TPictureView::OutlineRegion(edges);
+        view.SetOutline(edges);
+        view.render(&shown, region.boundingRect().topLeft(), region);
+        QImage whole(picture.size(), QImage::Format_RGB32);
+        view.render(&whole);
+        EXPECT_NE(whole, before) << "the outline shows";
+        EXPECT_EQ(shown, whole) << "the outline's region holds every pixel it changes";
+
+        view.SetOutline(std::nullopt);
+        view.render(&shown, region.boundingRect().topLeft(), region);
+        EXPECT_EQ(shown, before) << "taking it away repaints every pixel it had changed";
+    }
+}
+
+} // namespace
+} // namespace deckwerktest
