@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -51,13 +52,18 @@ private:
     QString path_;
 };
 
-// The registered program for cardset files; where none is, the game installed beside the editor.
+// The registered program for cardset files; where none is, the game installed beside the editor or on
+// the search path.
 bool OpenWithGame(const QString &path)
 {
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return true;
-    const QString game = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tablino"));
-    return QProcess::startDetached(game, {path});
+    // The game beside the editor, as the installation puts them; else the one on the search path.
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tablino"));
+    if (QFileInfo(beside).isExecutable())
+        return QProcess::startDetached(beside, {path});
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("tablino"));
+    return !onPath.isEmpty() && QProcess::startDetached(onPath, {path});
 }
 
 // The clipboard's picture; null when it holds none.
