@@ -2,6 +2,8 @@
 // frame that a long jump out of the library could skip the destructor of.
 #include "PictureCodecs.h"
 
+#include "JpegFailure.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -13,30 +15,9 @@
 namespace cardsetfile {
 namespace {
 
-// Scans beyond this many mean a hostile progressive stream; real card pictures have a handful.
-constexpr long kMaxScans = 256;
 constexpr long kMaxDecoderMemory = 128l * 1024 * 1024;
 
-struct JpegFailure {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-void onJpegError(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<JpegFailure *>(info->err)->jump, 1);
-}
-
-void onJpegMessage(j_common_ptr) {} // warnings are not shown
-
-void onJpegProgress(j_common_ptr info)
-{
-    if (info->is_decompressor) {
-        auto *d = reinterpret_cast<j_decompress_ptr>(info);
-        if (d->progressive_mode && d->input_scan_number > kMaxScans)
-            info->err->error_exit(info);
-    }
-}
+using jpeg::Guard;
 
 // Collects the compressed stream in a QByteArray that the caller owns.
 struct Sink {
@@ -73,14 +54,13 @@ bool compressRows(const unsigned char *pixels, int width, int height, int stride
                   QByteArray *out)
 {
     jpeg_compress_struct info;
-    JpegFailure failure;
+    jpeg::Failure failure;
     Sink sink;
     sink.out = out;
     sink.manager.init_destination = sinkInit;
     sink.manager.empty_output_buffer = sinkEmpty;
     sink.manager.term_destination = sinkTerm;
-    info.err = jpeg_std_error(&failure.manager);
-    failure.manager.error_exit = onJpegError;
+    Guard(info, failure);
     if (setjmp(failure.jump)) {
         jpeg_destroy_compress(&info);
         return false;
@@ -115,14 +95,12 @@ Decoded decompressRows(const uint8_t *data, size_t size, uchar *rows, qsizetype 
                        JDIMENSION found[2])
 {
     jpeg_decompress_struct info;
-    JpegFailure failure;
+    jpeg::Failure failure;
     jpeg_progress_mgr progress;
     // Read after a long jump, so kept in memory rather than a register.
     volatile bool headerRead = false;
-    info.err = jpeg_std_error(&failure.manager);
-    failure.manager.error_exit = onJpegError;
-    failure.manager.output_message = onJpegMessage;
-    progress.progress_monitor = onJpegProgress;
+    Guard(info, failure);
+    progress.progress_monitor = jpeg::OnProgress;
     if (setjmp(failure.jump)) {
         jpeg_destroy_decompress(&info);
         return headerRead ? Decoded::Damaged : Decoded::NotJpeg;

@@ -2,6 +2,7 @@
 // out of the library could skip the destructor of: the picture lives in the caller's frame.
 #include "JpegPicture.h"
 
+#include "JpegFailure.h"
 #include "PictureDecoder.h"
 
 #include <algorithm>
@@ -13,34 +14,8 @@
 namespace deckwerk {
 namespace {
 
-// Scans beyond this many mean a hostile progressive stream; real photos have about ten.
-constexpr long kMaxScans = 256;
 // A progressive stream of the largest picture keeps its coefficients whole: 6 bytes a pixel at most.
 constexpr long kMaxDecoderMemory = 1024l * 1024 * 1024;
-
-struct JpegFailure {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void OnJpegError(j_common_ptr info)
-{
-    auto *failure = reinterpret_cast<JpegFailure *>(info->err);
-    (*info->err->format_message)(info, failure->message);
-    std::longjmp(failure->jump, 1);
-}
-
-void OnJpegMessage(j_common_ptr) {} // warnings (a stream cut short) are not shown: the picture is
-
-void OnJpegProgress(j_common_ptr info)
-{
-    if (info->is_decompressor) {
-        auto *d = reinterpret_cast<j_decompress_ptr>(info);
-        if (d->progressive_mode && d->input_scan_number > kMaxScans)
-            info->err->error_exit(info);
-    }
-}
 
 // What the decoding fills in, kept in the caller's frame.
 struct Target {
@@ -84,15 +59,12 @@ enum class Decoded { Done, NotJpeg, Refused, Damaged };
 Decoded Decompress(const uint8_t *data, size_t size, Target *target, char *message)
 {
     jpeg_decompress_struct info;
-    JpegFailure failure;
+    cardsetfile::jpeg::Failure failure;
     jpeg_progress_mgr progress;
     // Read after a long jump, so kept in memory rather than a register.
     volatile bool headerRead = false;
-    failure.message[0] = '\0';
-    info.err = jpeg_std_error(&failure.manager);
-    failure.manager.error_exit = OnJpegError;
-    failure.manager.output_message = OnJpegMessage;
-    progress.progress_monitor = OnJpegProgress;
+    cardsetfile::jpeg::Guard(info, failure);
+    progress.progress_monitor = cardsetfile::jpeg::OnProgress;
     if (setjmp(failure.jump)) {
         jpeg_destroy_decompress(&info);
         std::snprintf(message, JMSG_LENGTH_MAX, "%s", failure.message);
