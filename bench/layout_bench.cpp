@@ -14,6 +14,7 @@
 #include "Rendering.h"
 #include "TableWindow.h"
 
+#include "BigCardset.h"
 #include "MedianReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -30,21 +31,7 @@ using namespace tablino;
 
 namespace {
 
-struct BigCardset {
-    QTemporaryDir folder;
-    QString path;
-    BigCardset()
-    {
-        path = folder.filePath("big.dvp");
-        writers::writeFile(path.toStdString(), writers::samplePcDvpJpeg(176, 260, 90, 57));
-    }
-};
-
-BigCardset &Cards()
-{
-    static BigCardset cards;
-    return cards;
-}
+using bench::Cards;
 
 // The game's own deck of big cards as the build made it, else the sample of the same size.
 QString DefaultDeck()

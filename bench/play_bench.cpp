@@ -13,6 +13,7 @@
 #include "Spider.h"
 #include "TableWindow.h"
 
+#include "BigCardset.h"
 #include "MedianReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -28,21 +29,7 @@ using namespace tablino;
 
 namespace {
 
-struct BigCardset {
-    QTemporaryDir folder;
-    QString path;
-    BigCardset()
-    {
-        path = folder.filePath("big.dvp");
-        writers::writeFile(path.toStdString(), writers::samplePcDvpJpeg(176, 260, 90, 57));
-    }
-};
-
-BigCardset &Cards()
-{
-    static BigCardset cards;
-    return cards;
-}
+using bench::Cards;
 
 // Spider of one suit dealt and fitted to the window, all 104 cards on the table, every column's top
 // card face up; columns 1 and 2 end in a six, and column 1 holds a five on it: the five can go back
