@@ -221,7 +221,7 @@ private:
     // The picture area's height with "Scale to Max Visible" checked, else none.
     std::optional<int32_t> PictureFitHeight() const;
     // The files chosen in an open dialog for pictures; empty when cancelled.
-    QStringList ChoosePictures(const QString &title, bool many);
+    QStringList ChoosePictures(EditorFileDialog kind);
     // The shown picture, the selection's outline and the pointer shape as the model has them now.
     void ShowPicture();
     // After a picture was opened (or refused): the scale it is shown at, the message, the picture.

@@ -3,6 +3,8 @@
 // model's (PictureCutter.h); this reads the controls it depends on and shows what it answers.
 #include "MainWindow.h"
 
+#include "OpenSaveDialog.h"
+
 #include "MessageBoxes.h"
 #include "PictureCutter.h"
 #include "PictureView.h"
@@ -19,14 +21,6 @@
 #include <QSlider>
 
 namespace deckwerk {
-
-namespace {
-
-// The kinds the editor reads, whatever the capitals of their names.
-const QString kPictureFilter =
-    QStringLiteral("(jpg;jpeg;bmp;gif;png) (*.jpg *.jpeg *.bmp *.gif *.png *.JPG *.JPEG *.BMP *.GIF *.PNG)");
-
-} // namespace
 
 void TfrmMain::ConnectPicture()
 {
@@ -66,16 +60,16 @@ std::optional<int32_t> TfrmMain::PictureFitHeight() const
     return scrlMain->viewport()->height();
 }
 
-QStringList TfrmMain::ChoosePictures(const QString &title, bool many)
+QStringList TfrmMain::ChoosePictures(EditorFileDialog kind)
 {
+    TOpenSaveDialog dialog = MakeFileDialog(kind, this);
+    // The folder of the picture last opened, where the next one most likely is.
     const QString &last = model_->Cutter().PictureFile();
-    QFileDialog dialog(this, title, last.isEmpty() ? QString() : QFileInfo(last).absolutePath(), kPictureFilter);
-    dialog.setObjectName(QStringLiteral("dlgOpenPicture"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(many ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    if (RunDialog(dialog) != QDialog::Accepted)
+    if (!last.isEmpty())
+        dialog.InitialDir = QFileInfo(last).absolutePath();
+    if (!dialog.Execute([this](QDialog &shown) { return RunDialog(shown); }))
         return {};
-    return dialog.selectedFiles();
+    return dialog.Files;
 }
 
 void TfrmMain::ShowPicture()
@@ -99,7 +93,7 @@ void TfrmMain::ShowOpened(const Outcome &outcome)
 
 void TfrmMain::Open1Click()
 {
-    const QStringList chosen = ChoosePictures(QStringLiteral("Open picture"), false);
+    const QStringList chosen = ChoosePictures(EditorFileDialog::OpenPicture);
     if (chosen.isEmpty())
         return;
     ShowOpened(model_->Cutter().Open(chosen.first(), PictureFitHeight()));
@@ -112,7 +106,7 @@ void TfrmMain::OpenToCards1Click()
         Show(refused);
         return;
     }
-    const QStringList chosen = ChoosePictures(QStringLiteral("Open picture(s)"), true);
+    const QStringList chosen = ChoosePictures(EditorFileDialog::OpenPictures);
     if (chosen.isEmpty())
         return;
     Show(model_->Cutter().OpenToCards(chosen, options));

@@ -55,7 +55,8 @@ bool TOpenSaveDialog::Execute(const Runner &run)
 
 TOpenSaveDialog MakeFileDialog(EditorFileDialog kind, QWidget *owner)
 {
-    static const QString pictures = QStringLiteral("(jpg;jpeg;bmp;gif)|*.jpg;*.jpeg;*.bmp;*.gif");
+    // PNG beside the usual kinds: the editor decodes a picture by what it holds, whatever its name says.
+    static const QString pictures = QStringLiteral("(jpg;jpeg;bmp;gif;png)|*.jpg;*.jpeg;*.bmp;*.gif;*.png");
     TOpenSaveDialog dialog(owner);
     switch (kind) {
     case EditorFileDialog::OpenPicture:

@@ -39,9 +39,9 @@ TEST(OpenSaveDialog, EveryEditorDialogShowsItsTitleFilterAndExtension)
         QFileDialog::AcceptMode mode;
         QFileDialog::FileMode files;
     } cases[] = {
-        {EditorFileDialog::OpenPicture, "Open picture", "(jpg;jpeg;bmp;gif)|*.jpg;*.jpeg;*.bmp;*.gif", "",
+        {EditorFileDialog::OpenPicture, "Open picture", "(jpg;jpeg;bmp;gif;png)|*.jpg;*.jpeg;*.bmp;*.gif;*.png", "",
          QFileDialog::AcceptOpen, QFileDialog::AnyFile},
-        {EditorFileDialog::OpenPictures, "Open picture(s)", "(jpg;jpeg;bmp;gif)|*.jpg;*.jpeg;*.bmp;*.gif", "",
+        {EditorFileDialog::OpenPictures, "Open picture(s)", "(jpg;jpeg;bmp;gif;png)|*.jpg;*.jpeg;*.bmp;*.gif;*.png", "",
          QFileDialog::AcceptOpen, QFileDialog::ExistingFiles},
         {EditorFileDialog::OpenProject, "Open project", "dvpprj|*.dvpprj", "", QFileDialog::AcceptOpen,
          QFileDialog::AnyFile},
