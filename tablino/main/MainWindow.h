@@ -152,6 +152,7 @@ private:
     void OpenStatistics();
     void DealStarted();
     void StepRecorded(bool firstOfDeal);
+    void closeEvent(QCloseEvent *event) override;
     void WinRecorded(int32_t score, int32_t seconds, bool firstOfDeal);
     void SaveStatistics();
 

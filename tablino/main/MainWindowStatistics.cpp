@@ -38,15 +38,19 @@ void TfrmMain::DealStarted()
     SaveStatistics();
 }
 
-// The deal's first step makes it a deal played. In Vegas every step may change the running total,
-// which would otherwise be lost when the program ends before the next deal.
+// The deal's first step makes it a deal played.
 void TfrmMain::StepRecorded(bool)
 {
-    if (!statistics_)
-        return;
-    const bool counted = statistics_->Data().StepMade();
-    if (counted || (play_->Score().Mode() == ScoreMode::Vegas && play_->Score().VegasTotal() != statistics_->Data().Vegas()))
+    if (statistics_ && statistics_->Data().StepMade())
         SaveStatistics();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    // The Vegas total moves with every card a Vegas deal brings home; it is written with the other
+    // statistics, and once more as the program ends, rather than after every step.
+    SaveStatistics();
+    QMainWindow::closeEvent(event);
 }
 
 // A win by a step of the player (never one redone, never a table won as dealt or loaded); only the

@@ -6,6 +6,7 @@
 #include "Klondike.h"
 #include "Spider.h"
 #include "MainWindow.h"
+#include "PlayRecorder.h"
 #include "ProgramFixture.h"
 #include "StatisticsFile.h"
 #include "StatisticsStore.h"
@@ -110,6 +111,23 @@ protected:
     QByteArray home_;
     QString appData_;
 };
+
+// The running Vegas total is written with the statistics at a new deal, and as the program ends with
+// whatever the deal's cards brought home since.
+TEST_F(StatisticsWindowTest, TheVegasTotalIsWrittenAtEachDealAndAtTheEnd)
+{
+    auto window = StartShown();
+    window->Item("Vegas1")->trigger(); // deals again, for 52
+    const auto vegasOnDisk = [this] {
+        QFile file(StatisticsPath());
+        return file.open(QIODevice::ReadOnly) ? ParseStatistics(file.readAll()).Value.Vegas() : 0;
+    };
+    EXPECT_EQ(vegasOnDisk(), -52);
+    window->Play()->Score().SetVegasTotal(-42); // as two cards brought home would
+    EXPECT_EQ(vegasOnDisk(), -52);
+    window->close();
+    EXPECT_EQ(vegasOnDisk(), -42);
+}
 
 TEST_F(StatisticsWindowTest, ADealCountsAsPlayedAtItsFirstStepWithTheMouse)
 {
