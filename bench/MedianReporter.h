@@ -32,3 +32,15 @@ public:
 private:
     std::map<std::string, std::vector<double>> times_;
 };
+
+// The whole run of a benchmark program that checks goals: the benchmarks with their medians kept,
+// then `check` judges the goals from them and answers the program's exit status.
+template <typename Check>
+int RunBenchmarksAndCheck(int *argc, char **argv, Check check)
+{
+    benchmark::Initialize(argc, argv);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return check(reporter);
+}

@@ -175,10 +175,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     ThePhoto(); // made before any timing
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return CheckGoals(reporter);
+    return RunBenchmarksAndCheck(&argc, argv, CheckGoals);
 }
