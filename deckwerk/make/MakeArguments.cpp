@@ -17,6 +17,14 @@ QString MakeUsage()
         .arg(kSlotCount);
 }
 
+common::Status CheckPictureCount(const QStringList &pictures)
+{
+    if (pictures.size() != kSlotCount)
+        return common::Failure{
+            QStringLiteral("%1 pictures are needed, one for every slot; %2 given.").arg(kSlotCount).arg(pictures.size())};
+    return common::Done();
+}
+
 common::Result<MakeArguments> ParseMakeArguments(const QStringList &arguments)
 {
     if (!AsksForMake(arguments))
@@ -58,10 +66,8 @@ common::Result<MakeArguments> ParseMakeArguments(const QStringList &arguments)
             return common::Failure{QStringLiteral("Unknown option '%1'.").arg(a)};
         }
     }
-    if (made.Pictures.size() != kSlotCount)
-        return common::Failure{QStringLiteral("%1 pictures are needed, one for every slot; %2 given.")
-                                   .arg(kSlotCount)
-                                   .arg(made.Pictures.size())};
+    if (const common::Status counted = CheckPictureCount(made.Pictures); !counted)
+        return common::Failure{counted.Reason()};
     return made;
 }
 

@@ -26,6 +26,9 @@ bool AsksForMake(const QStringList &arguments);
 // The arguments after the program's name, "--make" first. A failure names what is wrong.
 common::Result<MakeArguments> ParseMakeArguments(const QStringList &arguments);
 
+// Refused unless there is exactly one picture for every slot.
+common::Status CheckPictureCount(const QStringList &pictures);
+
 // How the command is used, for the failures' messages.
 QString MakeUsage();
 

@@ -17,10 +17,8 @@ namespace deckwerk {
 common::Status MakeCardset(const MakeArguments &arguments, const QString &sourceDir,
                            const cardsetfile::CardsetTexts &texts)
 {
-    if (arguments.Pictures.size() != kSlotCount)
-        return common::Failure{QStringLiteral("%1 pictures are needed, one for every slot; %2 given.")
-                                   .arg(kSlotCount)
-                                   .arg(arguments.Pictures.size())};
+    if (const common::Status counted = CheckPictureCount(arguments.Pictures); !counted)
+        return counted;
     EditorModel model(sourceDir, arguments.Size);
     for (int32_t slot = 0; slot < kSlotCount; ++slot) {
         const QString &path = arguments.Pictures[slot];
