@@ -80,12 +80,13 @@ QString StatisticsStore::Save()
 {
     if (!writable_)
         return QString();
-    const QByteArray bytes = StatisticsBytes(statistics_);
+    const common::IniFile file = StatisticsIni(statistics_);
+    QByteArray bytes = file.Bytes();
     if (bytes == saved_)
         return QString();
-    const common::Status written = StatisticsIni(statistics_).Write(path_);
+    const common::Status written = file.Write(path_);
     if (written) {
-        saved_ = bytes;
+        saved_ = std::move(bytes);
         return QString();
     }
     if (std::exchange(saveFailedOnce_, true))
